@@ -1,5 +1,7 @@
 #include "pack/Step.h"
 
+#include "pack/sound/SoundStep.h"
+
 namespace pack {
 
 std::vector<Step> AllSteps()
@@ -11,6 +13,7 @@ std::vector<Step> AllSteps()
     // Interface
 
     // Sound
+    steps.push_back(SoundStep());
 
     // Figures
 

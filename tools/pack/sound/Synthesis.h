@@ -1,0 +1,15 @@
+#pragma once
+
+#include "pack/sound/Wave.h"
+
+namespace pack {
+
+class Element;
+
+// The sound of an <effect>: its tones and bands of noise, mixed.
+Wave SynthesiseEffect(const Element& effect);
+
+// A <speaker> saying a <line> of vowels.
+Wave SynthesiseVoice(const Element& speaker, const Element& line);
+
+}  // namespace pack
