@@ -1,0 +1,14 @@
+#pragma once
+
+#include "pack/mesh/Clip.h"
+#include "pack/mesh/Mesh.h"
+
+#include <span>
+
+namespace pack {
+
+// The bytes of a binary glTF file holding the mesh, with one primitive for each material in use. A mesh with joints
+// is skinned, and every vertex of it must be bound. x is mirrored, since glTF's space is right-handed.
+std::string EncodeGlb(const Mesh& mesh, std::span<const Clip> clips = {});
+
+}  // namespace pack
