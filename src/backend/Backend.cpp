@@ -1,0 +1,228 @@
+#include "backend/Backend.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <map>
+#include <mutex>
+#include <nlohmann/json.hpp>
+
+#include "backend/Dice.h"
+#include "backend/endpoints/Endpoints.h"
+#include "wire/CryptUtil.h"
+#include "wire/Envelope.h"
+#include "wire/TableFormat.h"
+
+namespace backend {
+namespace {
+
+using Endpoint = void (*)(Call&);
+
+const std::map<std::string_view, Endpoint> Endpoints{
+    {"/CheckColosseum.php", CheckColosseum},
+    {"/CheckCoupon.php", CheckCoupon},
+    {"/DeleteTable.php", DeleteTable},
+    {"/InsertMail.php", InsertMail},
+    {"/InsertTable.php", InsertTable},
+    {"/Login.php", Login},
+    {"/Out.php", Out},
+    {"/ResetHero.php", ResetHero},
+    {"/ResetResource.php", ResetResource},
+    {"/SelectGacha.php", SelectGacha},
+    {"/SelectMail.php", SelectMail},
+    {"/SelectOpponent.php", SelectOpponent},
+    {"/SelectRanking.php", SelectRanking},
+    {"/UpdateArtifact.php", UpdateArtifact},
+    {"/UpdateColosseum.php", UpdateColosseum},
+    {"/UpdateFairy.php", UpdateFairy},
+    {"/UpdateHero.php", UpdateHero},
+    {"/UpdateMail.php", UpdateMail},
+    {"/UpdateTable.php", UpdateTable},
+    {"/UpsertResource.php", UpsertResource},
+    {"/UpsertTable.php", UpsertTable},
+};
+
+constexpr std::string_view ServerListPath = "/serverlist";
+constexpr std::string_view ChecksumsPath = "/SelectCSV.php";
+constexpr std::string_view TablesPath = "/tables/";
+
+const Response NotFound{Status::NotFound, "There is nothing at this address.\n"};
+const Response WrongMethod{Status::MethodNotAllowed, "This address does not take that method.\n"};
+const Response Unreadable{Status::BadRequest, "The form field Data does not hold an enciphered request.\n"};
+const Response Failed{Status::InternalError, "The server has failed; see its log.\n"};
+
+// Anything but an object when the body is of no use.
+Json Open(std::string_view body, std::string_view passPhrase)
+{
+    return Json::parse(wire::OpenRequest(body, passPhrase).value_or(""), nullptr, false);
+}
+
+Response Sealed(const Json& reply, std::string_view passPhrase)
+{
+    return {.body = wire::CryptUtil::AESEncryptString(reply.dump(), passPhrase)};
+}
+
+void LogToStandardError(std::string_view line)
+{
+    std::fputs(fmt::format("evermarch-server: {}\n", line).c_str(), stderr);
+}
+
+}  // namespace
+
+// Finds what a request asks for, and wraps a game endpoint in its envelope, its checks and its transaction.
+class Backend::Router {
+public:
+    Router(Options options, Clock clock)
+        : m_Content(LoadContent(options.package)),
+          m_Clock(std::move(clock)),
+          m_Log(options.log ? std::move(options.log) : LogToStandardError),
+          m_Dice(options.seed ? *options.seed : std::random_device()())
+    {
+        Configure(std::move(options.config));
+        m_Database = OpenDatabase(options.database);
+    }
+
+    void Configure(Config config)
+    {
+        const auto isGift = [this](const Reward& reward) { return reward.amount > 0 && m_Content.IsSound(reward); };
+        for (const auto& [code, coupon] : config.coupons)
+            if (coupon.rewards.empty() || coupon.rewards.size() > Coupon::MostRewards ||
+                !std::ranges::all_of(coupon.rewards, isGift))
+                throw std::runtime_error("a coupon must hold one to three rewards that the game knows");
+
+        const std::scoped_lock lock(m_ConfigMutex);
+        m_Config = std::make_shared<const Config>(std::move(config));
+    }
+
+    Response Handle(const Request& request)
+    {
+        try {
+            return Route(request);
+        } catch (const std::exception& error) {
+            m_Log(fmt::format("a request failed: {}", error.what()));
+            return Failed;
+        }
+    }
+
+private:
+    Response Route(const Request& request)
+    {
+        if (request.body.size() > LargestBody)
+            return TooLarge();
+
+        const bool isGet = request.method == "GET";
+        const bool isPost = request.method == "POST";
+        if (const auto endpoint = Endpoints.find(request.path); endpoint != Endpoints.end())
+            return isPost ? Serve(endpoint->second, request) : WrongMethod;
+        if (request.path == ChecksumsPath)
+            return isPost ? ListChecksums(request.body) : WrongMethod;
+        if (request.path == ServerListPath)
+            return isGet ? ListServers(request.baseUrl) : WrongMethod;
+        if (request.path.starts_with(TablesPath))
+            return isGet ? Download(request.path.substr(TablesPath.size())) : WrongMethod;
+        return NotFound;
+    }
+
+    // Builds older than the listed version take the live addresses. This server is its own test server too.
+    Response ListServers(std::string_view baseUrl) const
+    {
+        const std::string origin(baseUrl.substr(0, baseUrl.find_last_not_of('/') + 1));
+        const auto both = [&origin](std::string_view path) {
+            return Json{{"Live", origin + std::string(path)}, {"Test", origin + std::string(path)}};
+        };
+        const Json list{{"Version", m_Content.version + 1},
+                        {"IP", both("/")},
+                        {"CDN", both(TablesPath)},
+                        {"Channel", m_Content.Channels()}};
+        return {.body = list.dump()};
+    }
+
+    // Answered during maintenance too: the game needs its texts to say so.
+    Response ListChecksums(std::string_view body) const
+    {
+        const Json request = Open(body, m_Content.tablesPassPhrase);
+        if (!request.contains("Table") || request["Table"] != "T_CSVCheckSum")
+            return Unreadable;
+
+        Json reply;
+        for (const std::string_view name : wire::TableNames)
+            reply["Data"].push_back({{"CSV", name}, {"CheckSum", m_Content.tables.find(name)->second.checksum}});
+        return Sealed(reply, m_Content.tablesPassPhrase);
+    }
+
+    Response Download(std::string_view name) const
+    {
+        const auto table = m_Content.tables.find(name);
+        return table == m_Content.tables.end() ? NotFound : Response{.body = table->second.bytes};
+    }
+
+    Response Serve(Endpoint endpoint, const Request& request)
+    {
+        const Json members = Open(request.body, m_Content.envelopePassPhrase);
+        if (!members.is_object())
+            return Unreadable;
+
+        const std::shared_ptr<const Config> config = CurrentConfig();
+        Json reply{{"Check", {{"Maintenance", config->maintenance ? 1 : 0}, {"Version", config->lowestVersion}}}};
+        try {
+            if (!config->maintenance) {
+                Json data = Run(endpoint, members, *config);
+                reply["Data"] = std::move(data);
+            }
+        } catch (const TurnedAway& turnedAway) {
+            if (!turnedAway.user.empty())
+                reply["Check"]["User"] = turnedAway.user;
+        } catch (const Refusal& refusal) {
+            m_Log(fmt::format("refused {}: {}", request.path, refusal.what()));
+            reply["Check"]["User"] = "Error";
+        }
+        return Sealed(reply, m_Content.envelopePassPhrase);
+    }
+
+    Json Run(Endpoint endpoint, const Json& members, const Config& config)
+    {
+        Json data;
+        m_Database->Transact([&](Transaction& db) {
+            data = Json::object();
+            Call call{db, m_Content, config, m_Dice, m_Clock(), Fields(members, m_Content), data};
+            call.fields.Skip(Integer("Server"));
+            if (endpoint != Login)
+                Identify(call);
+            endpoint(call);
+            call.fields.RequireNoOthers();
+        });
+        return data;
+    }
+
+    std::shared_ptr<const Config> CurrentConfig()
+    {
+        const std::scoped_lock lock(m_ConfigMutex);
+        return m_Config;
+    }
+
+    const Content m_Content;
+    const Clock m_Clock;
+    const std::function<void(std::string_view)> m_Log;
+    Dice m_Dice;
+    std::unique_ptr<Database> m_Database;
+    std::mutex m_ConfigMutex;
+    std::shared_ptr<const Config> m_Config;
+};
+
+Backend::Backend(Options options, Clock clock)
+    : m_Router(std::make_unique<Router>(std::move(options), std::move(clock)))
+{}
+
+Backend::~Backend() = default;
+
+Response Backend::Handle(const Request& request)
+{
+    return m_Router->Handle(request);
+}
+
+void Backend::Configure(Config config)
+{
+    m_Router->Configure(std::move(config));
+}
+
+}  // namespace backend

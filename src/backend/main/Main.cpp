@@ -1,0 +1,86 @@
+#include <fmt/core.h>
+#include <sys/resource.h>
+
+#include <CLI/CLI.hpp>
+#include <chrono>
+#include <csignal>
+#include <filesystem>
+
+#include "backend/Backend.h"
+#include "backend/HttpServer.h"
+
+namespace {
+
+struct Arguments {
+    std::string listen = "127.0.0.1:8745";
+    std::string database = "evermarch.db";
+    std::string config;
+};
+
+double Now()
+{
+    return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
+}
+
+std::string PackageFolder()
+{
+    return std::filesystem::canonical("/proc/self/exe").parent_path().parent_path() / "package";
+}
+
+// The usual soft limit is barely a thousand connections.
+void AllowManyConnections()
+{
+    rlimit files{};
+    getrlimit(RLIMIT_NOFILE, &files);
+    files.rlim_cur = files.rlim_max;
+    setrlimit(RLIMIT_NOFILE, &files);
+}
+
+void Serve(const Arguments& arguments)
+{
+    // Blocked before any thread starts, so that only the wait below receives them.
+    sigset_t endings;
+    sigemptyset(&endings);
+    sigaddset(&endings, SIGINT);
+    sigaddset(&endings, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &endings, nullptr);
+    std::signal(SIGPIPE, SIG_IGN);
+    AllowManyConnections();
+
+    const backend::Config config = arguments.config.empty() ? backend::Config() : backend::LoadConfig(arguments.config);
+    backend::Backend backend({.package = PackageFolder(), .database = arguments.database, .config = config}, Now);
+    const backend::HttpServer server(backend, arguments.listen);
+    fmt::print("evermarch-server: listening on {}\n", server.Url());
+    std::fflush(stdout);
+
+    int received = 0;
+    sigwait(&endings, &received);
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    Arguments arguments;
+    CLI::App app("Serves Evermarch's server list, tables and accounts.", "evermarch-server");
+    app.add_option("--listen", arguments.listen, "Where to listen")->type_name("HOST:PORT")->capture_default_str();
+    app.add_option("--db", arguments.database, "A SQLite file or a postgresql:// URL")
+        ->type_name("FILE|URL")
+        ->capture_default_str();
+    app.add_option("--config", arguments.config, "Maintenance, lowest version, blocked accounts and coupons")
+        ->type_name("FILE");
+
+    try {
+        app.parse(argc, argv);
+        Serve(arguments);
+    } catch (const CLI::Success& help) {
+        return app.exit(help);
+    } catch (const CLI::ExtrasError&) {
+        // Not quoted, in case it is a URL with a password.
+        fmt::print(stderr, "evermarch-server: unknown argument; see --help\n");
+        return EXIT_FAILURE;
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "evermarch-server: {}\n", error.what());
+        return EXIT_FAILURE;
+    }
+}
