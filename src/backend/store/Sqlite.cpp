@@ -12,6 +12,10 @@ namespace {
 
 constexpr int BusyMilliseconds = 5000;
 
+// Every commit is synced to disk. Mapping the file keeps a login as quick in a large one as in a small one.
+constexpr const char* Settings =
+    "PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON; PRAGMA mmap_size = 2000000000";
+
 // SQLite numbers parameters with a question mark, and has no row locks since a writer holds the whole file.
 std::string InDialect(std::string_view sql)
 {
@@ -20,6 +24,10 @@ std::string InDialect(std::string_view sql)
         sql.remove_suffix(RowLock.size());
     std::string text(sql);
     std::ranges::replace(text, '$', '?');
+
+    // Stored in the order of their key, an account's rows of one table cost one page to read.
+    if (text.starts_with("CREATE TABLE") && text.find("PRIMARY KEY") != std::string::npos)
+        text += " WITHOUT ROWID";
     return text;
 }
 
@@ -55,8 +63,7 @@ public:
         m_Handle.reset(handle);
         Require(result == SQLITE_OK);
         sqlite3_busy_timeout(handle, BusyMilliseconds);
-        Require(sqlite3_exec(handle, "PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON",
-                             nullptr, nullptr, nullptr) == SQLITE_OK);
+        Require(sqlite3_exec(handle, Settings, nullptr, nullptr, nullptr) == SQLITE_OK);
     }
 
     void Transact(const Work& work) override
