@@ -1,6 +1,7 @@
 #include "pack/Step.h"
 
 #include "pack/sound/SoundStep.h"
+#include "pack/text/TextStep.h"
 
 namespace pack {
 
@@ -9,6 +10,7 @@ std::vector<Step> AllSteps()
     std::vector<Step> steps;
 
     // Settings, texts and tables
+    steps.push_back(TextStep());
 
     // Interface
 
