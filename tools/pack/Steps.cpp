@@ -1,5 +1,6 @@
 #include "pack/Step.h"
 
+#include "pack/server/ServerStep.h"
 #include "pack/sound/SoundStep.h"
 #include "pack/text/TextStep.h"
 
@@ -11,6 +12,7 @@ std::vector<Step> AllSteps()
 
     // Settings, texts and tables
     steps.push_back(TextStep());
+    steps.push_back(ServerStep());
 
     // Interface
 

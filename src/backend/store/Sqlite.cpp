@@ -11,6 +11,7 @@ namespace backend {
 namespace {
 
 constexpr int BusyMilliseconds = 5000;
+constexpr int RetryMilliseconds = 250;
 
 // Every commit is synced to disk. Mapping the file keeps a login as quick in a large one as in a small one.
 constexpr const char* Settings =
@@ -63,7 +64,12 @@ public:
         m_Handle.reset(handle);
         Require(result == SQLITE_OK);
         sqlite3_busy_timeout(handle, BusyMilliseconds);
-        Require(sqlite3_exec(handle, Settings, nullptr, nullptr, nullptr) == SQLITE_OK);
+
+        // When two processes open a new file at once, SQLite turns one away without waiting.
+        for (int waited = 0; sqlite3_exec(handle, Settings, nullptr, nullptr, nullptr) != SQLITE_OK;) {
+            Require(sqlite3_errcode(handle) == SQLITE_BUSY && waited < BusyMilliseconds);
+            waited += sqlite3_sleep(RetryMilliseconds);
+        }
     }
 
     void Transact(const Work& work) override
