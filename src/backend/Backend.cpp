@@ -1,17 +1,17 @@
 #include "backend/Backend.h"
 
+#include "backend/Dice.h"
+#include "backend/endpoints/Endpoints.h"
+#include "wire/CryptUtil.h"
+#include "wire/Envelope.h"
+#include "wire/TableFormat.h"
+
 #include <fmt/core.h>
 
 #include <algorithm>
 #include <map>
 #include <mutex>
 #include <nlohmann/json.hpp>
-
-#include "backend/Dice.h"
-#include "backend/endpoints/Endpoints.h"
-#include "wire/CryptUtil.h"
-#include "wire/Envelope.h"
-#include "wire/TableFormat.h"
 
 namespace backend {
 namespace {

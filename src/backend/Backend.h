@@ -1,5 +1,7 @@
 #pragma once
 
+#include "backend/Config.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -7,8 +9,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-
-#include "backend/Config.h"
 
 namespace backend {
 

@@ -1,10 +1,10 @@
 #include "backend/Config.h"
 
+#include "backend/JsonFile.h"
+
 #include <algorithm>
 #include <cctype>
 #include <nlohmann/json.hpp>
-
-#include "backend/JsonFile.h"
 
 namespace backend {
 namespace {

@@ -1,12 +1,12 @@
 #include "backend/Content.h"
 
-#include <fmt/core.h>
-
-#include <nlohmann/json.hpp>
-
 #include "backend/JsonFile.h"
 #include "wire/Encoding.h"
 #include "wire/TableFormat.h"
+
+#include <fmt/core.h>
+
+#include <nlohmann/json.hpp>
 
 namespace backend {
 

@@ -1,13 +1,13 @@
 #pragma once
 
+#include "backend/Config.h"
+
 #include <array>
 #include <cstdint>
 #include <map>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "backend/Config.h"
 
 namespace backend {
 

@@ -1,13 +1,13 @@
 #pragma once
 
+#include "backend/Content.h"
+#include "backend/JsonFile.h"
+#include "backend/store/Database.h"
+
 #include <limits>
 #include <set>
 #include <stdexcept>
 #include <string_view>
-
-#include "backend/Content.h"
-#include "backend/JsonFile.h"
-#include "backend/store/Database.h"
 
 namespace backend {
 

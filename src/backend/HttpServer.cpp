@@ -1,5 +1,8 @@
 #include "backend/HttpServer.h"
 
+#include "backend/Backend.h"
+#include "wire/TableFormat.h"
+
 #include <fmt/core.h>
 #include <microhttpd.h>
 #include <netdb.h>
@@ -12,9 +15,6 @@
 #include <limits>
 #include <stdexcept>
 #include <utility>
-
-#include "backend/Backend.h"
-#include "wire/TableFormat.h"
 
 namespace backend {
 namespace {

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "backend/Call.h"
+
 #include <optional>
 #include <vector>
-
-#include "backend/Call.h"
 
 namespace backend {
 

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "backend/Call.h"
+
 #include <string>
 #include <vector>
-
-#include "backend/Call.h"
 
 namespace backend {
 

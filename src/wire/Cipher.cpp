@@ -1,12 +1,12 @@
 #include "wire/Cipher.h"
 
+#include "wire/Encoding.h"
+
 #include <openssl/evp.h>
 #include <openssl/sha.h>
 
 #include <memory>
 #include <stdexcept>
-
-#include "wire/Encoding.h"
 
 namespace wire {
 namespace {

@@ -1,8 +1,8 @@
 #include "wire/CryptUtil.h"
 
-#include <map>
-
 #include "wire/Cipher.h"
+
+#include <map>
 
 namespace wire {
 namespace {

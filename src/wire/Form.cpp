@@ -1,8 +1,8 @@
 #include "wire/Form.h"
 
-#include <charconv>
-
 #include "wire/TableFormat.h"
+
+#include <charconv>
 
 namespace wire {
 namespace {

@@ -1,10 +1,10 @@
 #include "wire/TableFormat.h"
 
+#include "wire/CryptUtil.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-
-#include "wire/CryptUtil.h"
 
 namespace wire {
 namespace {

@@ -1,4 +1,4 @@
-#include "Fixture.h"
+#include "backend/Fixture.h"
 
 namespace backend::test {
 namespace {

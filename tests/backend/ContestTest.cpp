@@ -1,6 +1,6 @@
-#include <gmock/gmock.h>
+#include "backend/Fixture.h"
 
-#include "Fixture.h"
+#include <gmock/gmock.h>
 
 namespace backend::test {
 namespace {

@@ -1,4 +1,8 @@
-#include "Fixture.h"
+#include "backend/Fixture.h"
+
+#include "wire/CryptUtil.h"
+#include "wire/Envelope.h"
+#include "wire/TableFormat.h"
 
 #include <curl/curl.h>
 #include <fmt/core.h>
@@ -6,10 +10,6 @@
 #include <sqlite3.h>
 
 #include <fstream>
-
-#include "wire/CryptUtil.h"
-#include "wire/Envelope.h"
-#include "wire/TableFormat.h"
 
 namespace backend::test {
 namespace {

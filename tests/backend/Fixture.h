@@ -1,12 +1,12 @@
 #pragma once
 
+#include "backend/Backend.h"
+#include "backend/HttpServer.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <nlohmann/json.hpp>
-
-#include "backend/Backend.h"
-#include "backend/HttpServer.h"
 
 namespace backend::test {
 

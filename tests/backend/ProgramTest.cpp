@@ -1,11 +1,11 @@
+#include "backend/Fixture.h"
+
 #include <fcntl.h>
 #include <gmock/gmock.h>
 #include <spawn.h>
 #include <sys/wait.h>
 
 #include <thread>
-
-#include "Fixture.h"
 
 namespace backend::test {
 namespace {

@@ -1,13 +1,13 @@
-#include <arpa/inet.h>
-#include <gmock/gmock.h>
-
-#include <thread>
-
-#include "Fixture.h"
+#include "backend/Fixture.h"
 #include "wire/CryptUtil.h"
 #include "wire/Encoding.h"
 #include "wire/Envelope.h"
 #include "wire/TableFormat.h"
+
+#include <arpa/inet.h>
+#include <gmock/gmock.h>
+
+#include <thread>
 
 namespace backend::test {
 namespace {

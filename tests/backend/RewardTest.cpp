@@ -1,6 +1,6 @@
-#include <fstream>
+#include "backend/Fixture.h"
 
-#include "Fixture.h"
+#include <fstream>
 
 namespace backend::test {
 namespace {

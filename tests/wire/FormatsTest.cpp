@@ -1,10 +1,10 @@
-#include <gtest/gtest.h>
-
 #include "wire/CryptUtil.h"
 #include "wire/Encoding.h"
 #include "wire/Envelope.h"
 #include "wire/Form.h"
 #include "wire/TableFormat.h"
+
+#include <gtest/gtest.h>
 
 namespace wire {
 namespace {

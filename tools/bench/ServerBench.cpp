@@ -1,15 +1,6 @@
 // The server's speed is judged by ratios. Both sides of each are measured in turns within one benchmark,
 // so that a busy machine or a slow disk weighs on them alike.
 
-#include <benchmark/benchmark.h>
-#include <curl/curl.h>
-#include <fmt/core.h>
-#include <sqlite3.h>
-
-#include <chrono>
-#include <filesystem>
-#include <thread>
-
 #include "backend/Backend.h"
 #include "backend/Calendar.h"
 #include "backend/Content.h"
@@ -18,6 +9,15 @@
 #include "wire/CryptUtil.h"
 #include "wire/Encoding.h"
 #include "wire/Envelope.h"
+
+#include <benchmark/benchmark.h>
+#include <curl/curl.h>
+#include <fmt/core.h>
+#include <sqlite3.h>
+
+#include <chrono>
+#include <filesystem>
+#include <thread>
 
 namespace {
 

@@ -1,9 +1,9 @@
-#include <algorithm>
-
 #include "backend/Leaderboard.h"
 #include "backend/SaveTable.h"
 #include "backend/endpoints/Endpoints.h"
 #include "wire/Encoding.h"
+
+#include <algorithm>
 
 namespace backend {
 namespace {

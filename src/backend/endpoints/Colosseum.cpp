@@ -1,8 +1,8 @@
-#include <nlohmann/json.hpp>
-
 #include "backend/SaveTable.h"
 #include "backend/Seasons.h"
 #include "backend/endpoints/Endpoints.h"
+
+#include <nlohmann/json.hpp>
 
 namespace backend {
 namespace {

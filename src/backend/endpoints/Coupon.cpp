@@ -1,7 +1,7 @@
-#include <nlohmann/json.hpp>
-
 #include "backend/endpoints/Endpoints.h"
 #include "wire/Encoding.h"
+
+#include <nlohmann/json.hpp>
 
 namespace backend {
 namespace {

@@ -2,10 +2,10 @@
 
 #include "backend/Call.h"
 
-// The game endpoints, each named as its address. All but Login run after Identify.
+// The game endpoints, each named as its address, and the steps that they share.
 namespace backend {
 
-// Accounts.cpp
+// Accounts.cpp. Login finds its account with SignIn; every other endpoint runs after Identify.
 void Identify(Call& call);
 void SignIn(Call& call);
 void Out(Call& call);
@@ -49,6 +49,8 @@ void CheckCoupon(Call& call);
 
 // Several requests name the channel, but it is the account's own that counts.
 inline constexpr Member NamedChannel = RowOf("Channel", "Channel");
+
 inline constexpr Member NamedTable = Text("Table", 1, 32);
+inline constexpr const char* UnknownTable = "Table is not one of this endpoint's";
 
 }  // namespace backend

@@ -1,7 +1,7 @@
-#include <nlohmann/json.hpp>
-
 #include "backend/Dice.h"
 #include "backend/endpoints/Endpoints.h"
+
+#include <nlohmann/json.hpp>
 
 namespace backend {
 namespace {

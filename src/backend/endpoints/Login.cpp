@@ -1,10 +1,10 @@
-#include <fmt/core.h>
-
-#include <nlohmann/json.hpp>
-
 #include "backend/SaveTable.h"
 #include "backend/Seasons.h"
 #include "backend/endpoints/Endpoints.h"
+
+#include <fmt/core.h>
+
+#include <nlohmann/json.hpp>
 
 namespace backend {
 namespace {

@@ -1,7 +1,7 @@
-#include <nlohmann/json.hpp>
-
 #include "backend/SaveTable.h"
 #include "backend/endpoints/Endpoints.h"
+
+#include <nlohmann/json.hpp>
 
 // Each account numbers its own mail, so no id can name another's.
 namespace backend {
@@ -45,7 +45,7 @@ void InsertMail(Call& call)
 void UpdateMail(Call& call)
 {
     if (call.fields.Read(NamedTable).Text() != saves::Mail.Name())
-        throw Refusal("Table is not one of this endpoint's");
+        throw Refusal(UnknownTable);
     const Row row = ReadRow(call.fields, std::array{Integer("M_IDX"), Integer("M_ItemValue")});
     const std::optional<Row> held =
         call.db.Find("SELECT M_ItemValue FROM T_Mail WHERE account = $1 AND M_IDX = $2", call.account.id, row[0]);

@@ -1,9 +1,9 @@
-#include <algorithm>
-#include <nlohmann/json.hpp>
-
 #include "backend/Dice.h"
 #include "backend/Leaderboard.h"
 #include "backend/endpoints/Endpoints.h"
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
 
 namespace backend {
 namespace {

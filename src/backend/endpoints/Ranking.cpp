@@ -1,8 +1,8 @@
-#include <algorithm>
-#include <nlohmann/json.hpp>
-
 #include "backend/Leaderboard.h"
 #include "backend/endpoints/Endpoints.h"
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
 
 namespace backend {
 namespace {

@@ -1,9 +1,9 @@
-#include <algorithm>
-#include <cmath>
-
 #include "backend/SaveTable.h"
 #include "backend/Seasons.h"
 #include "backend/endpoints/Endpoints.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace backend {
 namespace {
@@ -16,7 +16,7 @@ const SaveTable& Among(std::initializer_list<const SaveTable*> tables, std::stri
 {
     const auto* found = std::ranges::find(tables, name, &SaveTable::Name);
     if (found == tables.end())
-        throw Refusal("Table is not one of this endpoint's");
+        throw Refusal(UnknownTable);
     return **found;
 }
 
@@ -89,7 +89,7 @@ void UpdateTable(Call& call)
     else if (name == saves::Player.Name())
         UpdatePlayer(call);
     else
-        throw Refusal("Table is not one of this endpoint's");
+        throw Refusal(UnknownTable);
 }
 
 void UpsertTable(Call& call)

@@ -1,3 +1,6 @@
+#include "backend/Backend.h"
+#include "backend/HttpServer.h"
+
 #include <fmt/core.h>
 #include <sys/resource.h>
 
@@ -5,9 +8,6 @@
 #include <chrono>
 #include <csignal>
 #include <filesystem>
-
-#include "backend/Backend.h"
-#include "backend/HttpServer.h"
 
 namespace {
 

@@ -1,3 +1,6 @@
+#include "backend/store/Stores.h"
+#include "wire/TableFormat.h"
+
 #include <fmt/format.h>
 #include <libpq-fe.h>
 
@@ -5,9 +8,6 @@
 #include <map>
 #include <mutex>
 #include <stdexcept>
-
-#include "backend/store/Stores.h"
-#include "wire/TableFormat.h"
 
 namespace backend {
 namespace {

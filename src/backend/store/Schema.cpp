@@ -1,9 +1,9 @@
+#include "backend/Content.h"
+#include "backend/store/Stores.h"
+
 #include <fmt/core.h>
 
 #include <stdexcept>
-
-#include "backend/Content.h"
-#include "backend/store/Stores.h"
 
 namespace backend {
 namespace {
@@ -34,7 +34,7 @@ struct OwnedTable {
     std::string_view columns;
 };
 
-constexpr std::array OwnedTables = std::to_array<OwnedTable>({
+constexpr auto OwnedTables = std::to_array<OwnedTable>({
     {"T_Player", "account", R"(
         Name TEXT, Lv BIGINT DEFAULT 0, Exp BIGINT DEFAULT 0, Quest BIGINT DEFAULT 0, Temple BIGINT DEFAULT -1,
         Stage BIGINT DEFAULT 0, Floor BIGINT DEFAULT 0, Resurrection BIGINT DEFAULT 0,

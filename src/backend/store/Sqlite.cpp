@@ -1,11 +1,11 @@
+#include "backend/store/Stores.h"
+
 #include <sqlite3.h>
 
 #include <algorithm>
 #include <map>
 #include <mutex>
 #include <stdexcept>
-
-#include "backend/store/Stores.h"
 
 namespace backend {
 namespace {

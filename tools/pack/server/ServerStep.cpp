@@ -1,15 +1,15 @@
 #include "pack/server/ServerStep.h"
 
-#include <fmt/core.h>
-
-#include <algorithm>
-#include <nlohmann/json.hpp>
-
 #include "engine/base/Strings.h"
 #include "pack/Context.h"
 #include "pack/Csv.h"
 #include "pack/Element.h"
 #include "pack/text/TextCatalog.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
 
 namespace pack {
 namespace {
