@@ -1,4 +1,5 @@
 #include "pack/Step.h"
+#include "pack/figures/FigureSteps.h"
 
 #include "pack/server/ServerStep.h"
 #include "pack/sound/SoundStep.h"
@@ -20,6 +21,7 @@ std::vector<Step> AllSteps()
     steps.push_back(SoundStep());
 
     // Figures
+    steps.push_back(FigureStep());
 
     // Scenery
 

@@ -112,12 +112,19 @@ void Mesh::Mirror()
 
 void Mesh::Wrap(const glm::vec3& radii)
 {
-    for (Vertex& vertex : vertices) {
-        const glm::vec3 degrees = glm::degrees(glm::vec3{-vertex.position.y / radii.y, vertex.position.x / radii.x, 0});
-        const glm::vec3 direction = engine::FromEuler(degrees) * glm::vec3{0, 0, 1};
+    const auto wrap = [&](glm::vec3& position, glm::vec3& normal) {
+        const glm::quat turn =
+            engine::FromEuler(glm::degrees(glm::vec3{-position.y / radii.y, position.x / radii.x, 0}));
+        const glm::vec3 direction = turn * engine::AxisZ;
         const glm::vec3 outward = glm::normalize(direction / radii);
-        vertex.position = direction * radii + outward * vertex.position.z;
-        vertex.normal = UnitOrUp(engine::FromEuler(degrees) * vertex.normal + (outward - direction) * vertex.normal.z);
+        position = direction * radii + outward * position.z;
+        normal = UnitOrUp(turn * normal + (outward - direction) * normal.z);
+    };
+    for (Vertex& vertex : vertices)
+        wrap(vertex.position, vertex.normal);
+    for (Joint& joint : joints) {
+        glm::vec3 unused{};
+        wrap(joint.pivot, unused);
     }
 }
 
