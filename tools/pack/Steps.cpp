@@ -1,6 +1,7 @@
 #include "pack/Step.h"
 #include "pack/figures/FigureSteps.h"
 
+#include "pack/scenery/SceneryStep.h"
 #include "pack/server/ServerStep.h"
 #include "pack/sound/SoundStep.h"
 #include "pack/text/TextStep.h"
@@ -24,6 +25,7 @@ std::vector<Step> AllSteps()
     steps.push_back(FigureStep());
 
     // Scenery
+    steps.push_back(SceneryStep());
 
     // Scenes and effects
 

@@ -1,6 +1,7 @@
 #include "pack/mesh/Gltf.h"
 
 #include <glm/gtc/color_space.hpp>
+#include <glm/gtc/packing.hpp>
 #include <tiny_gltf.h>
 
 #include <algorithm>
@@ -47,6 +48,12 @@ public:
         if (!mesh.joints.empty())
             AddSkin();
         AddMesh();
+    }
+
+    void AddPiece(const Mesh& piece)
+    {
+        for (std::size_t material = 0; material < MaterialNames.size(); ++material)
+            AddPrimitive(piece, static_cast<Material>(material));
     }
 
     void AddClip(const Clip& clip)
@@ -127,8 +134,7 @@ private:
     void AddMesh()
     {
         m_Model.meshes.emplace_back();
-        for (std::size_t material = 0; material < MaterialNames.size(); ++material)
-            AddPrimitive(static_cast<Material>(material));
+        AddPiece(m_Mesh);
 
         m_Model.scenes.front().nodes.push_back(static_cast<int>(m_Model.nodes.size()));
         tinygltf::Node& node = m_Model.nodes.emplace_back();
@@ -138,19 +144,19 @@ private:
             node.skin = 0;
     }
 
-    void AddPrimitive(Material material)
+    void AddPrimitive(const Mesh& piece, Material material)
     {
         constexpr std::uint32_t Unused = std::numeric_limits<std::uint32_t>::max();
-        std::vector<std::uint32_t> renumbered(m_Mesh.vertices.size(), Unused);
+        std::vector<std::uint32_t> renumbered(piece.vertices.size(), Unused);
         std::vector<std::uint32_t> indices;
         Mesh used;
-        for (const Triangle& triangle : m_Mesh.triangles) {
+        for (const Triangle& triangle : piece.triangles) {
             if (triangle.material != material)
                 continue;
             // Mirroring turns a triangle over, and swapping two corners turns it back.
             for (const std::uint32_t corner : {triangle.corners[0], triangle.corners[2], triangle.corners[1]}) {
                 if (renumbered[corner] == Unused)
-                    renumbered[corner] = used.AddVertex(m_Mesh.vertices[corner]);
+                    renumbered[corner] = used.AddVertex(piece.vertices[corner]);
                 indices.push_back(renumbered[corner]);
             }
         }
@@ -162,14 +168,14 @@ private:
         primitive.material = static_cast<int>(m_Model.materials.size());
         primitive.indices = Store(indices, TINYGLTF_TYPE_SCALAR, TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT,
                                   TINYGLTF_TARGET_ELEMENT_ARRAY_BUFFER);
-        primitive.attributes = StoreVertices(used);
+        primitive.attributes = StoreVertices(used, material);
 
         tinygltf::Material& entry = m_Model.materials.emplace_back();
         entry.name = MaterialNames[static_cast<std::size_t>(material)];
         entry.pbrMetallicRoughness.metallicFactor = 0;
     }
 
-    std::map<std::string, int> StoreVertices(const Mesh& used)
+    std::map<std::string, int> StoreVertices(const Mesh& used, Material material)
     {
         std::map<std::string, int> attributes;
         const auto add = [&](const char* name, int type, auto field, int component = TINYGLTF_COMPONENT_TYPE_FLOAT) {
@@ -179,8 +185,13 @@ private:
         const Bounds bounds = used.Measure();
         m_Model.accessors.back().minValues = {-bounds.max.x, bounds.min.y, bounds.min.z};
         m_Model.accessors.back().maxValues = {-bounds.min.x, bounds.max.y, bounds.max.z};
-        add("NORMAL", TINYGLTF_TYPE_VEC3, [](const Vertex& vertex) { return RightHanded(vertex.normal); });
-        add("COLOR_0", TINYGLTF_TYPE_VEC4, [](const Vertex& vertex) { return glm::convertSRGBToLinear(vertex.color); });
+        if (material != Material::Unlit)
+            add("NORMAL", TINYGLTF_TYPE_VEC3, [](const Vertex& vertex) { return RightHanded(vertex.normal); });
+        const auto color = [](const Vertex& vertex) {
+            return glm::packUnorm<std::uint16_t>(glm::convertSRGBToLinear(vertex.color));
+        };
+        add("COLOR_0", TINYGLTF_TYPE_VEC4, color, TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT);
+        m_Model.accessors.back().normalized = true;
         if (m_Model.skins.empty())
             return attributes;
 
@@ -220,6 +231,14 @@ std::string EncodeGlb(const Mesh& mesh, std::span<const Clip> clips)
     Document document{mesh};
     for (const Clip& clip : clips)
         document.AddClip(clip);
+    return document.Encode();
+}
+
+std::string EncodeGlb(std::span<const Mesh> pieces)
+{
+    Document document{pieces.front()};
+    for (const Mesh& piece : pieces.subspan(1))
+        document.AddPiece(piece);
     return document.Encode();
 }
 

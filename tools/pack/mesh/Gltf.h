@@ -11,4 +11,7 @@ namespace pack {
 // is skinned, and every vertex of it must be bound. x is mirrored, since glTF's space is right-handed.
 std::string EncodeGlb(const Mesh& mesh, std::span<const Clip> clips = {});
 
+// The same for one or more meshes without joints. Each keeps primitives of its own, which are culled one by one.
+std::string EncodeGlb(std::span<const Mesh> pieces);
+
 }  // namespace pack
