@@ -5,6 +5,7 @@
 #include "backend/Calendar.h"
 #include "backend/Content.h"
 #include "backend/HttpServer.h"
+#include "bench/Stopwatch.h"
 #include "engine/base/Files.h"
 #include "wire/CryptUtil.h"
 #include "wire/Encoding.h"
@@ -22,20 +23,13 @@
 namespace {
 
 using backend::Backend;
+using bench::Seconds;
 
 constexpr int FewAccounts = 1'000;
 constexpr int ManyAccounts = 100'000;
 constexpr int Clients = 64;
 constexpr int SavesPerTurn = 16 * Clients;
 constexpr double Monday = 1'798'416'000;
-
-template <typename Work>
-double Seconds(Work work)
-{
-    const auto start = std::chrono::steady_clock::now();
-    work();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
 
 // A SQLite file beside the package, since the temporary folder may be no disk at all.
 class ScratchDatabase {
