@@ -2,6 +2,7 @@
 #include "pack/figures/FigureSteps.h"
 
 #include "pack/scenery/SceneryStep.h"
+#include "pack/prefabs/PrefabStep.h"
 #include "pack/server/ServerStep.h"
 #include "pack/sound/SoundStep.h"
 #include "pack/text/TextStep.h"
@@ -28,6 +29,7 @@ std::vector<Step> AllSteps()
     steps.push_back(SceneryStep());
 
     // Scenes and effects
+    steps.push_back(PrefabStep());
 
     // Pictures staged from the above
 

@@ -13,9 +13,9 @@ namespace {
 constexpr float Turn = glm::two_pi<float>();
 
 // The chances of one particle: the same every time it is drawn, and apart from the game's own.
-class Dice {
+class Chances {
 public:
-    Dice(std::uint32_t seed, std::uint32_t particle, std::uint32_t round)
+    Chances(std::uint32_t seed, std::uint32_t particle, std::uint32_t round)
         : m_Source(Scramble(Scramble(Scramble(seed) + particle) + round))
     {}
 
@@ -40,14 +40,14 @@ float SampleCurve(const std::vector<float>& curve, float share)
     return std::lerp(curve[before], curve[std::min(before + 1, curve.size() - 1)], place - std::floor(place));
 }
 
-Vec3 PickDirection(const Emitter& emitter, int particle, Dice& dice)
+Vec3 PickDirection(const Emitter& emitter, int particle, Chances& chances)
 {
     using enum Emitter::Spread;
     const bool even = emitter.from == Ring || emitter.from == Wheel;
-    const float around = Turn * (even ? static_cast<float>(particle) / static_cast<float>(emitter.count) : dice.Unit());
+    const float around = Turn * (even ? static_cast<float>(particle) / static_cast<float>(emitter.count) : chances.Unit());
     if (emitter.from == Wheel)
         return {std::sin(around), std::cos(around), 0};
-    const float height = emitter.from == Sphere ? dice.In({-1, 1}) : emitter.from == Dome ? dice.Unit() : 0;
+    const float height = emitter.from == Sphere ? chances.In({-1, 1}) : emitter.from == Dome ? chances.Unit() : 0;
     const float level = std::sqrt(1 - height * height);
     return {std::sin(around) * level, height, std::cos(around) * level};
 }
@@ -55,11 +55,11 @@ Vec3 PickDirection(const Emitter& emitter, int particle, Dice& dice)
 // The path of one particle in its node's space.
 class Flight {
 public:
-    Flight(const Emitter& emitter, int particle, Dice& dice) : m_Emitter(emitter)
+    Flight(const Emitter& emitter, int particle, Chances& chances) : m_Emitter(emitter)
     {
-        const Vec3 direction = PickDirection(emitter, particle, dice);
-        m_Start = direction * dice.In(emitter.radius);
-        m_Velocity = direction * dice.In(emitter.speed) + emitter.velocity;
+        const Vec3 direction = PickDirection(emitter, particle, chances);
+        m_Start = direction * chances.In(emitter.radius);
+        m_Velocity = direction * chances.In(emitter.speed) + emitter.velocity;
     }
 
     Vec3 At(float age) const
@@ -102,10 +102,10 @@ void BringForward(SpriteDraw& sprite, Vec3 eye, float distance)
     sprite.up *= share;
 }
 
-void DrawParticle(const Emitter& emitter, const Emitter::Playing& playing, const Flight& flight, float age, Dice& dice,
+void DrawParticle(const Emitter& emitter, const Emitter::Playing& playing, const Flight& flight, float age, Chances& chances,
                   DrawList& list)
 {
-    const float share = age / dice.In(emitter.life);
+    const float share = age / chances.In(emitter.life);
     if (share >= 1)
         return;
 
@@ -116,9 +116,9 @@ void DrawParticle(const Emitter& emitter, const Emitter::Playing& playing, const
     const Vec3 heading =
         DirectionOr(Vec3(node * Vec4(flight.At(age + Instant), 1)) - place, DirectionOr(node[2], AxisY));
     const auto [right, up] = Axes(emitter.facing, node, list.eye, heading);
-    const float halfWidth = dice.In(emitter.size) * SampleCurve(emitter.grow, share) * scale / 2;
-    const float startAngle = dice.In(emitter.angle);
-    const float roll = glm::radians(startAngle + dice.In(emitter.spin) * age);
+    const float halfWidth = chances.In(emitter.size) * SampleCurve(emitter.grow, share) * scale / 2;
+    const float startAngle = chances.In(emitter.angle);
+    const float roll = glm::radians(startAngle + chances.In(emitter.spin) * age);
 
     SpriteDraw sprite{.shape = emitter.shape,
                       .centre = place,
@@ -149,9 +149,9 @@ void Emitter::Draw(const Playing& playing, DrawList& list) const
         if (sinceBirth < 0)
             continue;
         const float round = loop ? std::floor(sinceBirth / life.high) : 0;
-        Dice dice(playing.seed, particle, static_cast<std::uint32_t>(round));
-        const Flight flight(*this, particle, dice);
-        DrawParticle(*this, playing, flight, std::max(sinceBirth - round * life.high, 0.0f), dice, list);
+        Chances chances(playing.seed, particle, static_cast<std::uint32_t>(round));
+        const Flight flight(*this, particle, chances);
+        DrawParticle(*this, playing, flight, std::max(sinceBirth - round * life.high, 0.0f), chances, list);
     }
 }
 

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "pack/Element.h"
+
 #include <string>
 #include <vector>
 
 namespace pack {
-
-class Element;
 
 // A piece of music as notes in seconds, read from a <tune>. docs/sound.md explains the notation.
 struct Score {

@@ -1,10 +1,9 @@
 #pragma once
 
+#include "pack/Element.h"
 #include "pack/sound/Wave.h"
 
 namespace pack {
-
-class Element;
 
 // The sound of an <effect>: its tones and bands of noise, mixed.
 Wave SynthesiseEffect(const Element& effect);
