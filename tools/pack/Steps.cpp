@@ -1,8 +1,8 @@
 #include "pack/Step.h"
 #include "pack/figures/FigureSteps.h"
 
-#include "pack/scenery/SceneryStep.h"
 #include "pack/prefabs/PrefabStep.h"
+#include "pack/scenery/SceneryStep.h"
 #include "pack/server/ServerStep.h"
 #include "pack/sound/SoundStep.h"
 #include "pack/text/TextStep.h"

@@ -35,7 +35,8 @@ void Clear(Color color)
 
 }  // namespace
 
-ScenePass::ScenePass() : m_SampleCount(getenv("SS") ? atoi(getenv("SS")) : 4), m_SkyShader(SkyVertexSource, SkyFragmentSource), m_SkyQuad(sizeof(Vec2), {{0, 2}})
+ScenePass::ScenePass()
+    : m_SampleCount(4), m_SkyShader(SkyVertexSource, SkyFragmentSource), m_SkyQuad(sizeof(Vec2), {{0, 2}})
 {
     const std::array<Vec2, 4> corners = {{{-1, -1}, {1, -1}, {1, 1}, {-1, 1}}};
     m_SkyQuad.SetQuads(std::as_bytes(std::span(corners)));

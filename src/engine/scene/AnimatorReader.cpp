@@ -39,7 +39,8 @@ std::string ReadStateName(const XmlElement& element, const char* attribute)
 Animator::State ReadState(const XmlElement& element)
 {
     element.Allow({"name", "length", "loop", "next"});
-    Animator::State state{element.Text("name"), element.Number("length", 0), element.Flag("loop"), ReadStateName(element, "next")};
+    Animator::State state{element.Text("name"), element.Number("length", 0), element.Flag("loop"),
+                          ReadStateName(element, "next")};
     if (state.loops && state.length <= 0)
         element.Refuse("a state that loops needs a length");
     for (const XmlElement& child : element.Children())

@@ -10,7 +10,10 @@
 namespace engine {
 
 ClipPlayer::ClipPlayer(const Model& model, std::vector<std::string> loopingClips, bool realTime)
-    : m_Model(model), m_LoopingClips(std::move(loopingClips)), m_Current{.clock = Stopwatch(realTime)}, m_Fading(m_Current)
+    : m_Model(model),
+      m_LoopingClips(std::move(loopingClips)),
+      m_Current{.clock = Stopwatch(realTime)},
+      m_Fading(m_Current)
 {}
 
 bool ClipPlayer::Has(std::string_view clip) const

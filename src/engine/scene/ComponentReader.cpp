@@ -113,7 +113,8 @@ ComponentMaker ReadMotion(const XmlElement& element)
     element.Allow({"spin", "bob", "pulse", "period"});
     const Motion::Settings usual;
     return Making<Motion>(Motion::Settings{element.Vector("spin", usual.spin), element.Number("bob", usual.bob),
-                                           element.Number("pulse", usual.pulse), element.Number("period", usual.period)});
+                                           element.Number("pulse", usual.pulse),
+                                           element.Number("period", usual.period)});
 }
 
 ComponentMaker ReadCollider(const XmlElement& element)
@@ -138,9 +139,9 @@ ComponentMaker ReadAgent(const XmlElement& element)
 {
     element.Allow({"speed", "turning", "stoppingDistance", "radius"});
     const NavAgent::Settings usual;
-    return Making<NavAgent>(NavAgent::Settings{element.Number("speed", usual.speed), element.Number("turning", usual.turning),
-                                               element.Number("stoppingDistance", usual.stoppingDistance),
-                                               element.Number("radius", usual.radius)});
+    return Making<NavAgent>(NavAgent::Settings{
+        element.Number("speed", usual.speed), element.Number("turning", usual.turning),
+        element.Number("stoppingDistance", usual.stoppingDistance), element.Number("radius", usual.radius)});
 }
 
 ComponentMaker ReadValues(const XmlElement& element)
@@ -156,10 +157,11 @@ ComponentMaker ReadValues(const XmlElement& element)
 ComponentMaker ReadComponent(const XmlElement& element)
 {
     static const std::map<std::string_view, ComponentMaker (*)(const XmlElement&)> Readers = {
-        {"agent", ReadAgent},       {"animator", ReadAnimator},       {"camera", ReadCamera},   {"clips", ReadClips},
-        {"collider", ReadCollider}, {"environment", ReadEnvironment}, {"model", ReadModel},     {"motion", ReadMotion},
-        {"navmesh", ReadNavMesh},   {"particles", ReadParticles},     {"shadow", ReadShadow},   {"trigger", ReadTrigger},
-        {"values", ReadValues},     {"view", ReadView}};
+        {"agent", ReadAgent},         {"animator", ReadAnimator}, {"camera", ReadCamera},
+        {"clips", ReadClips},         {"collider", ReadCollider}, {"environment", ReadEnvironment},
+        {"model", ReadModel},         {"motion", ReadMotion},     {"navmesh", ReadNavMesh},
+        {"particles", ReadParticles}, {"shadow", ReadShadow},     {"trigger", ReadTrigger},
+        {"values", ReadValues},       {"view", ReadView}};
     const auto reader = Readers.find(element.Name());
     if (reader == Readers.end())
         element.Refuse(fmt::format("there is no component <{}>", element.Name()));

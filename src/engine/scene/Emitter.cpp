@@ -44,7 +44,8 @@ Vec3 PickDirection(const Emitter& emitter, int particle, Chances& chances)
 {
     using enum Emitter::Spread;
     const bool even = emitter.from == Ring || emitter.from == Wheel;
-    const float around = Turn * (even ? static_cast<float>(particle) / static_cast<float>(emitter.count) : chances.Unit());
+    const float around =
+        Turn * (even ? static_cast<float>(particle) / static_cast<float>(emitter.count) : chances.Unit());
     if (emitter.from == Wheel)
         return {std::sin(around), std::cos(around), 0};
     const float height = emitter.from == Sphere ? chances.In({-1, 1}) : emitter.from == Dome ? chances.Unit() : 0;
@@ -102,8 +103,8 @@ void BringForward(SpriteDraw& sprite, Vec3 eye, float distance)
     sprite.up *= share;
 }
 
-void DrawParticle(const Emitter& emitter, const Emitter::Playing& playing, const Flight& flight, float age, Chances& chances,
-                  DrawList& list)
+void DrawParticle(const Emitter& emitter, const Emitter::Playing& playing, const Flight& flight, float age,
+                  Chances& chances, DrawList& list)
 {
     const float share = age / chances.In(emitter.life);
     if (share >= 1)

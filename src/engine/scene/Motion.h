@@ -1,8 +1,8 @@
 #pragma once
 
+#include "engine/base/Math.h"
 #include "engine/runtime/Component.h"
 #include "engine/scene/Stopwatch.h"
-#include "engine/base/Math.h"
 
 namespace engine {
 

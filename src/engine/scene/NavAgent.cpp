@@ -14,7 +14,7 @@ constexpr float LookAhead = 0.25f;     // beyond touching
 constexpr float SidestepGain = 5;      // how early the sidestep is at its sharpest
 constexpr float SharpestSidestep = 2;  // sideways for each step forwards
 constexpr float StraightFinish = 0.4f;
-constexpr float DriftRate = 4;         // share of the overlap undone in a second
+constexpr float DriftRate = 4;  // share of the overlap undone in a second
 constexpr float AllowedOverlap = 0.02f;
 
 Vec3 Level(Vec3 vector)
@@ -94,7 +94,8 @@ void NavAgent::DriftApart(float seconds)
         isElder = isElder && other != this;
         const Vec3 away = Level(m_Route.Position() - other->m_Route.Position());
         const float room = m_Settings.radius + other->m_Settings.radius;
-        if (other == this || other->m_Walking || glm::dot(away, away) >= (room - AllowedOverlap) * (room - AllowedOverlap))
+        if (other == this || other->m_Walking ||
+            glm::dot(away, away) >= (room - AllowedOverlap) * (room - AllowedOverlap))
             continue;
         const float distance = glm::length(away);
         const Vec3 direction = distance > Negligible ? away / distance : isElder ? AxisX : -AxisX;

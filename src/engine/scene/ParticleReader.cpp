@@ -43,9 +43,9 @@ void ReadFlight(const XmlElement& element, Emitter& emitter)
 
 void ReadLooks(const XmlElement& element, Emitter& emitter)
 {
-    emitter.shape = static_cast<SpriteShape>(
-        element.Choice("shape", {"dot", "disc", "spark", "star", "ring", "streak", "flame", "leaf", "puff", "shard", "slash",
-                                 "cross", "rune", "beam", "bolt", "rays", "arrow", "drop", "chevron", "flake"}));
+    emitter.shape = static_cast<SpriteShape>(element.Choice(
+        "shape", {"dot",   "disc",  "spark", "star", "ring", "streak", "flame", "leaf", "puff",    "shard",
+                  "slash", "cross", "rune",  "beam", "bolt", "rays",   "arrow", "drop", "chevron", "flake"}));
     emitter.facing = static_cast<Emitter::Facing>(element.Choice("face", {"camera", "ground", "upright", "motion"}));
     emitter.size = ReadRange(element, "size", emitter.size);
     emitter.stretch = element.Number("stretch", emitter.stretch);
@@ -66,8 +66,9 @@ Emitter ReadEmitter(const XmlElement& element)
 {
     if (element.Name() != "emitter")
         element.Refuse("expected <emitter>");
-    element.Allow({"count", "delay", "over", "loop", "life", "at", "from", "radius", "speed", "velocity", "drag", "gravity", "swirl",
-                   "shape", "face", "size", "stretch", "angle", "spin", "front", "grow", "fade", "colour", "endColour", "glow", "core"});
+    element.Allow({"count",    "delay", "over",    "loop",  "life",   "at",        "from", "radius",  "speed",
+                   "velocity", "drag",  "gravity", "swirl", "shape",  "face",      "size", "stretch", "angle",
+                   "spin",     "front", "grow",    "fade",  "colour", "endColour", "glow", "core"});
     Emitter emitter;
     ReadBirth(element, emitter);
     ReadFlight(element, emitter);

@@ -14,7 +14,10 @@ struct Seeds {
 }  // namespace
 
 ParticleSystem::ParticleSystem(std::shared_ptr<const Settings> settings)
-    : m_Settings(std::move(settings)), m_StartColor(m_Settings->color), m_Order(m_Settings->order), m_Clock(m_Settings->realTime)
+    : m_Settings(std::move(settings)),
+      m_StartColor(m_Settings->color),
+      m_Order(m_Settings->order),
+      m_Clock(m_Settings->realTime)
 {}
 
 void ParticleSystem::OnEnable()

@@ -25,7 +25,8 @@ std::string Substitute(std::string text, const Arguments& arguments, const Eleme
 {
     for (size_t mark = text.find('$'); mark != std::string::npos; mark = text.find('$', mark)) {
         const auto name = text.begin() + static_cast<std::ptrdiff_t>(mark) + 1;
-        const std::string word(name, std::find_if_not(name, text.end(), [](unsigned char c) { return std::isalpha(c); }));
+        const std::string word(name,
+                               std::find_if_not(name, text.end(), [](unsigned char c) { return std::isalpha(c); }));
         if (!arguments.contains(word))
             element.Refuse(fmt::format("nothing is given for ${}", word));
         text.replace(mark, word.size() + 1, arguments.at(word));
@@ -41,7 +42,8 @@ Arguments AttributesOf(const Element& element, const Arguments& arguments)
     return attributes;
 }
 
-void Expand(const Element& element, pugi::xml_node parent, const Templates& templates, const Arguments& arguments, int depth)
+void Expand(const Element& element, pugi::xml_node parent, const Templates& templates, const Arguments& arguments,
+            int depth)
 {
     constexpr int Deepest = 64;
     if (depth > Deepest)

@@ -25,13 +25,16 @@ struct Request {
 
 void AddOptions(CLI::App& app, Request& request)
 {
-    app.add_option("paths", request.paths, "Prefabs (without .xml) or .glb files of the package, one a picture")->required();
+    app.add_option("paths", request.paths, "Prefabs (without .xml) or .glb files of the package, one a picture")
+        ->required();
     app.add_option("-o,--output", request.output, "The PNG file to write")->required();
     app.add_option("--package", request.package, "The package's folder")->check(CLI::ExistingDirectory);
-    app.add_option("--with", request.company, "PATH[@X,Y,Z[,YAW]]: something that stands in every picture")->allow_extra_args(false);
+    app.add_option("--with", request.company, "PATH[@X,Y,Z[,YAW]]: something that stands in every picture")
+        ->allow_extra_args(false);
     app.add_option("--clip", request.clips, "A clip to show; may be given again")->allow_extra_args(false);
     app.add_option("--time", request.subject.time, "Seconds into the clip or effect")->check(CLI::Range(0, 600));
-    app.add_option("--frames", request.frames, "A strip of so many pictures of each clip or effect")->check(CLI::Range(1, 64));
+    app.add_option("--frames", request.frames, "A strip of so many pictures of each clip or effect")
+        ->check(CLI::Range(1, 64));
     app.add_option("--columns", request.columns, "Pictures in a row of a sheet")->check(CLI::Range(1, 64));
     app.add_option("--size", request.size, "Width and height of one picture")->check(CLI::Range(1, 4096));
     app.add_option("--target", request.target, "The point that the camera looks at");
