@@ -119,12 +119,10 @@ std::optional<std::vector<Piece>> ParsePattern(std::string_view pattern)
 
 void AddOne(std::string& digits)
 {
-    for (auto digit = digits.rbegin(); digit != digits.rend(); ++digit) {
-        if (++*digit <= '9')
-            return;
-        *digit = '0';
-    }
-    digits.insert(0, 1, '1');
+    digits.insert(0, 1, '0');
+    const size_t raised = digits.find_last_not_of('9');
+    ++digits[raised];
+    std::fill(digits.begin() + raised + 1, digits.end(), '0');
 }
 
 // The digits of an unsigned general form times ten to the power of `decimals`, rounded to a whole number.
