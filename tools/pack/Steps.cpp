@@ -24,6 +24,7 @@ std::vector<Step> AllSteps()
 
     // Figures
     steps.push_back(FigureStep());
+    steps.push_back(PortraitStep());
 
     // Scenery
     steps.push_back(SceneryStep());

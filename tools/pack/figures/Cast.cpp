@@ -67,12 +67,16 @@ void Cast::AddFigure(const Statement& source, Role role)
     const Statement header = source.Expanded(m_Shapes.Globals());
     if (header.words.size() != 2)
         header.Fail(fmt::format("expected '{} <row> <name>'", header.kind));
+    const Statement whole{.kind = "group",
+                          .attributes = {{"fine", header.Text("fine", "1")}},
+                          .children = source.children,
+                          .where = source.where};
     Figure figure{
         .role = role,
         .number = static_cast<int>(header.ParseNumbers(header.words[0]).front()),
         .name = header.words[1],
         .scale = header.Number("size", 1),
-        .mesh = m_Shapes.Build(source.children, header.attributes),
+        .mesh = m_Shapes.Build({&whole, 1}, header.attributes),
         .source = header,
     };
     if (std::ranges::any_of(m_Figures, [&](const Figure& other) { return other.Path() == figure.Path(); }))
@@ -83,7 +87,8 @@ void Cast::AddFigure(const Statement& source, Role role)
     m_Figures.push_back(std::move(figure));
 }
 
-Motion Cast::MotionNamed(const Statement& user, const std::string& name) const
+// Extends `motion` by the one of that name, after all that that one is like.
+void Cast::Teach(Motion& motion, const Statement& user, const std::string& name) const
 {
     std::vector<const Statement*> lineage;
     for (std::string next = name; !next.empty(); next = lineage.back()->Text("like", "")) {
@@ -94,14 +99,15 @@ Motion Cast::MotionNamed(const Statement& user, const std::string& name) const
             asker.Fail("this motion is like itself");
         lineage.push_back(&m_Motions.at(next));
     }
-    Motion motion;
     std::for_each(lineage.rbegin(), lineage.rend(), [&](const Statement* source) { motion.Extend(*source); });
-    return motion;
 }
 
 std::vector<Clip> Cast::Animate(const Figure& figure, float hitDelay) const
 {
-    const Motion motion = MotionNamed(figure.source, figure.source.Text("motion"));
+    Motion motion;
+    Teach(motion, figure.source, figure.source.Text("motion"));
+    Teach(motion, figure.source, figure.source.Text("manner", ""));
+
     std::vector<Clip> clips;
     for (const std::string name : {"Idle", "Ready", "Walk", "Attack", "Skill1", "Skill2", "Dead"})
         clips.push_back(

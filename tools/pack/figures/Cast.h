@@ -12,13 +12,13 @@ enum class Role { Hero, Monster, Fairy };
 // A hero, monster or fairy, built from its recipe.
 struct Figure {
     Role role = Role::Hero;
-    int number = 0;  // its row of the Hero table or the Fairy table
+    int number = 0;  // its row of the Hero table or the FairyAlbum table
     std::string name;
     float scale = 1;
     Mesh mesh;
     Statement source;
 
-    // "hero/hero5" or "fairy/fairy2", below both Models and Prefab.
+    // "hero/hero5" or "fairy/fairy2".
     std::string Path() const;
     std::string ModelPath() const;
 };
@@ -35,7 +35,7 @@ public:
 
 private:
     void AddFigure(const Statement& source, Role role);
-    Motion MotionNamed(const Statement& user, const std::string& name) const;
+    void Teach(Motion& motion, const Statement& user, const std::string& name) const;
 
     ShapeLibrary m_Shapes{Material::Toon};
     std::map<std::string, Statement> m_Motions;

@@ -1,15 +1,36 @@
 #include "pack/Context.h"
+#include "pack/Csv.h"
 #include "pack/figures/Cast.h"
 #include "pack/figures/FigureSteps.h"
+#include "pack/figures/Timing.h"
 #include "pack/mesh/Gltf.h"
 
 #include <fmt/core.h>
+
+#include <algorithm>
+#include <utility>
 
 namespace pack {
 namespace {
 
 constexpr float UsualRadius = 0.2F;
-constexpr float UsualHitDelay = 0.45F;
+constexpr const char* HeroTable = "content/tables/Hero.csv";
+constexpr const char* FairyTable = "content/tables/FairyAlbum.csv";
+
+// The game asks for a figure by its row, so a row without one, or with another's, must not get past the packer.
+void CheckRoster(const Context& context, const Cast& cast, const std::string& file, bool ofFairies)
+{
+    const Csv table = ParseCsv(context.Read(file), file);
+    for (std::size_t row = 0; row < table.rows.size(); ++row) {
+        const std::string& key = table.rows[row].fields[table.Column("key")];
+        const auto fits = [&](const Figure& figure) {
+            return (figure.role == Role::Fairy) == ofFairies && std::cmp_equal(figure.number, row) &&
+                   figure.name == key;
+        };
+        if (std::ranges::none_of(cast.Figures(), fits))
+            throw ContentError(table.rows[row].where, fmt::format("{} has no figure '{} {}'", FigureRecipes, row, key));
+    }
+}
 
 std::string PrefabOf(const Figure& figure)
 {
@@ -32,10 +53,13 @@ std::string PrefabOf(const Figure& figure)
 void PackFigures(Context& context)
 {
     const Cast cast{ReadRecipes(context, FigureRecipes)};
+    CheckRoster(context, cast, HeroTable, false);
+    CheckRoster(context, cast, FairyTable, true);
     ParallelFor(cast.Figures().size(), [&](std::size_t index) {
         const Figure& figure = cast.Figures()[index];
-        context.Write(figure.ModelPath(), EncodeGlb(figure.mesh, cast.Animate(figure, UsualHitDelay)));
-        context.Write(fmt::format("Prefab/{}.xml", figure.Path()), PrefabOf(figure));
+        context.Write(figure.ModelPath(), EncodeGlb(figure.mesh, cast.Animate(figure, AttackHitDelay)));
+        if (figure.role != Role::Fairy)  // the game shows fairies only in pictures
+            context.Write(fmt::format("Prefab/{}.xml", figure.Path()), PrefabOf(figure));
     });
 }
 
@@ -43,7 +67,9 @@ void PackFigures(Context& context)
 
 Step FigureStep()
 {
-    return {.name = "figures", .inputs = {FigureRecipes, "tools/pack/figures", "tools/pack/mesh"}, .run = PackFigures};
+    return {.name = "figures",
+            .inputs = {FigureRecipes, HeroTable, FairyTable, "tools/pack/figures", "tools/pack/mesh"},
+            .run = PackFigures};
 }
 
 }  // namespace pack

@@ -4,7 +4,10 @@
 
 namespace pack {
 
-// The model and the prefab of every hero, monster and fairy.
+// The model of every hero, monster and fairy, and the prefabs of those that fight.
 Step FigureStep();
+
+// Their pictures, taken with the game's own renderer.
+Step PortraitStep();
 
 }  // namespace pack

@@ -5,6 +5,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace pack {
@@ -13,9 +14,9 @@ namespace {
 constexpr int DeepestNesting = 40;
 
 // What any shape may say. A part cannot use these as the names of its own parameters.
-constexpr std::array<std::string_view, 14> CommonAttributes{"outline",  "at",     "turn", "size", "color",
-                                                            "material", "sides",  "wrap", "bend", "ring",
-                                                            "fan",      "repeat", "step", "spin"};
+constexpr std::array<std::string_view, 15> CommonAttributes{"fine",  "outline",  "at",     "turn", "size",
+                                                            "color", "material", "sides",  "wrap", "bend",
+                                                            "ring",  "fan",      "repeat", "step", "spin"};
 constexpr std::array<std::string_view, 3> CommonWords{"flat", "smooth", "mirror"};
 
 bool Contains(std::span<const std::string_view> names, std::string_view name)
@@ -167,6 +168,7 @@ struct ShapeLibrary::Scope {
     bool faceted = false;
     Gradient color{};
     int sides = UsualSides;
+    float fineness = 1;
     float outline = 1;
     int depth = 0;
 
@@ -181,16 +183,25 @@ struct ShapeLibrary::Scope {
             inner.material = ReadMaterial(shape);
         inner.faceted = shape.HasWord("flat") || (faceted && !shape.HasWord("smooth"));
         inner.sides = shape.Count("sides", sides);
+        inner.fineness = fineness * shape.Number("fine", 1);
         inner.outline = shape.Number("outline", outline);
         return inner;
     }
 
-    Mesh Build(const Primitive& primitive, const Statement& shape) const
+    // Facets are part of a design, so only smooth shapes are cut finer.
+    int Refined(int segments) const
+    {
+        return faceted ? segments : std::max(1, static_cast<int>(std::lround(static_cast<float>(segments) * fineness)));
+    }
+
+    Mesh Build(const Primitive& primitive, Statement shape) const
     {
         CheckAttributes(shape, primitive.attributes);
         if (!primitive.listsPoints)
             CheckWords(shape);
-        Mesh mesh = primitive.build(shape, sides);
+        if (shape.Has("curve"))
+            shape.attributes["curve"] = std::to_string(Refined(shape.Count("curve", 1)));
+        Mesh mesh = primitive.build(shape, Refined(sides));
         if (mesh.triangles.empty())
             shape.Fail(fmt::format("this {} has no surface, or its outline crosses itself", shape.kind));
         const glm::vec4 width{1, 1, 1, outline};  // toon shading reads the width of its outline from alpha
