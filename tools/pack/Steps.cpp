@@ -1,6 +1,7 @@
 #include "pack/Step.h"
 #include "pack/figures/FigureSteps.h"
 
+#include "pack/pictures/PictureStep.h"
 #include "pack/prefabs/PrefabStep.h"
 #include "pack/scenery/SceneryStep.h"
 #include "pack/server/ServerStep.h"
@@ -33,6 +34,7 @@ std::vector<Step> AllSteps()
     steps.push_back(PrefabStep());
 
     // Pictures staged from the above
+    steps.push_back(PictureStep());
 
     return steps;
 }

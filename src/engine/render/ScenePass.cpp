@@ -12,20 +12,29 @@ namespace {
 
 constexpr std::string_view SkyVertexSource = R"(
 layout(location = 0) in vec2 corner;
-uniform vec4 sky;
-uniform vec4 horizon;
-out vec4 vColor;
+uniform float skyline;
+out float vRise;
 void main() {
     gl_Position = vec4(corner, 1.0, 1.0);
-    vColor = corner.y > 0.0 ? sky : horizon;
+    vRise = (corner.y - skyline) / max(1.0 - skyline, 0.5);
 })";
 
 constexpr std::string_view SkyFragmentSource = R"(
-in vec4 vColor;
+uniform vec4 sky;
+uniform vec4 horizon;
+in float vRise;
 out vec4 result;
 void main() {
-    result = vColor;
+    result = mix(horizon, sky, clamp(vRise, 0.0, 1.0));
 })";
+
+// How high on the screen, from -1 to 1 and beyond, level ground ends. The sky starts there in the colour of the
+// fog, so that the land has no visible edge.
+float Skyline(const Mat4& eye, const Mat4& projection)
+{
+    const Vec3 forward = eye[2];
+    return -forward.y / std::max(std::hypot(forward.x, forward.z), 1e-3f) * projection[1][1];
+}
 
 void Clear(Color color)
 {
@@ -109,7 +118,7 @@ void ScenePass::DrawCamera(const Camera& camera, PixelSize size, bool withSky, D
 
     glDepthMask(GL_FALSE);
     if (withSky)
-        DrawSky(list.atmosphere, stats);  // after the land, which mostly hides it
+        DrawSky(list.atmosphere, Skyline(list.eye, projection), stats);  // after the land, which mostly hides it
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     m_Models.Draw(list, projection, ModelPainter::Stage::Translucent, stats);
@@ -120,9 +129,10 @@ void ScenePass::DrawCamera(const Camera& camera, PixelSize size, bool withSky, D
     glDisable(GL_BLEND);
 }
 
-void ScenePass::DrawSky(const Atmosphere& atmosphere, DrawStats& stats)
+void ScenePass::DrawSky(const Atmosphere& atmosphere, float skyline, DrawStats& stats)
 {
     m_SkyShader.Use();
+    m_SkyShader.Set("skyline", skyline);
     m_SkyShader.Set("sky", atmosphere.sky);
     m_SkyShader.Set("horizon", atmosphere.horizon);
     m_SkyQuad.Draw(stats);

@@ -36,7 +36,7 @@ private:
 
     View& ViewFor(const Camera& camera, PixelSize size);
     void DrawCamera(const Camera& camera, PixelSize size, bool withSky, DrawStats& stats);
-    void DrawSky(const Atmosphere& atmosphere, DrawStats& stats);
+    void DrawSky(const Atmosphere& atmosphere, float skyline, DrawStats& stats);
 
     int m_SampleCount;
     ModelPainter m_Models;

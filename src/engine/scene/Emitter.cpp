@@ -59,7 +59,9 @@ public:
     Flight(const Emitter& emitter, int particle, Chances& chances) : m_Emitter(emitter)
     {
         const Vec3 direction = PickDirection(emitter, particle, chances);
-        m_Start = direction * chances.In(emitter.radius);
+        // A disc has more room towards its rim, and is filled evenly.
+        const float out = emitter.from == Emitter::Spread::Disc ? std::sqrt(chances.Unit()) : chances.Unit();
+        m_Start = direction * std::lerp(emitter.radius.low, emitter.radius.high, out);
         m_Velocity = direction * chances.In(emitter.speed) + emitter.velocity;
     }
 

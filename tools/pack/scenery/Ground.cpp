@@ -137,7 +137,7 @@ Point Survey(const Land& land, glm::vec2 place, float patchSize)
     point.fields[Pool] = land.Pool(place);
     point.fields[Patch] = land.Noise(place, patchSize, Patch) + 0.15F * land.Noise(place, patchSize / 3, Patch);
     // Speckles lie only well inside a road.
-    point.fields[Speckle] = std::min(land.Noise(place, 0.8F, Speckle), 2.5F * point.fields[Road] - 0.2F);
+    point.fields[Speckle] = std::min(land.Noise(place, 1.15F, Speckle), 2.5F * point.fields[Road] - 0.2F);
     point.fields[Shade] = 0.5F + 0.5F * land.Noise(place, 2.2F, Shade);
     return point;
 }

@@ -75,7 +75,7 @@ float Land::Pool(glm::vec2 point) const
     if (m_PoolDepth <= 0)
         return -1;
     const float wander = m_Ragged * (1 + Noise(point, 1.3F, PoolPattern));
-    const float basin = 2.5F * (Noise(point, 5.5F, PoolPattern) + 2 * m_PoolCover - 1);
+    const float basin = 3.5F * (Noise(point, 5.5F, PoolPattern) + 2 * m_PoolCover - 1);
     return std::min(basin, Distance(point) - m_PoolShore) - wander;
 }
 

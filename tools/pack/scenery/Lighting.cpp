@@ -9,11 +9,17 @@ const glm::vec3 TowardsSun = glm::normalize(glm::vec3{-0.45F, 0.8F, -0.4F});
 
 constexpr float LitMargin = 9;         // beyond the roads; farther out the ground is too coarse for shadows
 constexpr float LowestCaster = 0.14F;  // grass and paving cast none
+constexpr float Wrap = 0.9F;           // how far round a shape the sun reaches: the camera often looks against it
 constexpr float ShadowSoftness = 0.3F;
-constexpr float ShadowReach = 0.45F;  // the height up to which a prop lies in the shadow on the ground
+constexpr float ShadowReach = 0.16F;  // the height up to which a prop lies in the shadow on the ground
 constexpr float ShineRadius = 1.1F;
 constexpr float ShineReach = 2.2F;  // in height
 constexpr float StrongestShine = 0.85F;
+
+float Brightest(const glm::vec3& color)
+{
+    return std::max({color.r, color.g, color.b});
+}
 
 }  // namespace
 
@@ -41,19 +47,26 @@ Lighting::Lighting(const Statement& air, const Land& land, const Mesh& props)
     m_Shine.Blur(ShineRadius);
 }
 
+// A cool shade alone turns warm colours to mud, so some of it is light that the surface throws back on itself.
+glm::vec3 Lighting::ShadeOn(const glm::vec3& surface) const
+{
+    constexpr float Bounce = 0.4F;
+    const glm::vec3 hue = (surface + 0.01F) / (Brightest(surface) + 0.01F);
+    return glm::mix(m_Shade, hue * Brightest(m_Shade), Bounce);
+}
+
 glm::vec3 Lighting::LightAt(const Vertex& vertex) const
 {
     const glm::vec2 place = Footprint(vertex.position);
     const auto fadingOver = [&](float height) { return 1 - glm::smoothstep(0.0F, height, vertex.position.y); };
 
     // Level ground is fully lit, so that it shows the colours that the theme gives it.
-    const float facing = glm::smoothstep(-0.45F, 1.0F, glm::dot(vertex.normal, TowardsSun)) /
-                         glm::smoothstep(-0.45F, 1.0F, TowardsSun.y);
+    const float facing =
+        glm::smoothstep(-Wrap, 1.0F, glm::dot(vertex.normal, TowardsSun)) / glm::smoothstep(-Wrap, 1.0F, TowardsSun.y);
     const float sun = facing * (1 - m_Shadow.Sample(place).x * fadingOver(ShadowReach));
 
     const glm::vec3 shine = m_Shine.Sample(place) * fadingOver(ShineReach);
-    const float brightest = std::max({shine.r, shine.g, shine.b});
-    return glm::mix(m_Shade, m_Light, sun) + shine * StrongestShine / (StrongestShine + brightest);
+    return glm::mix(ShadeOn(vertex.color), m_Light, sun) + shine * StrongestShine / (StrongestShine + Brightest(shine));
 }
 
 void Lighting::Bake(Mesh& mesh) const

@@ -15,6 +15,7 @@ public:
     void Bake(Mesh& mesh) const;
 
 private:
+    glm::vec3 ShadeOn(const glm::vec3& surface) const;
     glm::vec3 LightAt(const Vertex& vertex) const;
 
     glm::vec3 m_Light;
