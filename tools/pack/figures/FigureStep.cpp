@@ -58,8 +58,7 @@ void PackFigures(Context& context)
     ParallelFor(cast.Figures().size(), [&](std::size_t index) {
         const Figure& figure = cast.Figures()[index];
         context.Write(figure.ModelPath(), EncodeGlb(figure.mesh, cast.Animate(figure, AttackHitDelay)));
-        if (figure.role != Role::Fairy)  // the game shows fairies only in pictures
-            context.Write(fmt::format("Prefab/{}.xml", figure.Path()), PrefabOf(figure));
+        context.Write(fmt::format("Prefab/{}.xml", figure.Path()), PrefabOf(figure));
     });
 }
 

@@ -4,7 +4,7 @@
 
 namespace pack {
 
-// The model of every hero, monster and fairy, and the prefabs of those that fight.
+// The model and the prefab of every hero, monster and fairy.
 Step FigureStep();
 
 // Their pictures, taken with the game's own renderer.

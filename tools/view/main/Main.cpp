@@ -32,7 +32,7 @@ void AddOptions(CLI::App& app, Request& request)
     app.add_option("--with", request.company, "PATH[@X,Y,Z[,YAW]]: something that stands in every picture")
         ->allow_extra_args(false);
     app.add_option("--clip", request.clips, "A clip to show; may be given again")->allow_extra_args(false);
-    app.add_option("--time", request.subject.time, "Seconds into the clip or effect")->check(CLI::Range(0, 600));
+    app.add_option("--time", request.subject.time, "Seconds into the clip or effect")->check(CLI::Range(0.0, 600.0));
     app.add_option("--frames", request.frames, "A strip of so many pictures of each clip or effect")
         ->check(CLI::Range(1, 64));
     app.add_option("--columns", request.columns, "Pictures in a row of a sheet")->check(CLI::Range(1, 64));
@@ -41,7 +41,7 @@ void AddOptions(CLI::App& app, Request& request)
     app.add_option("--yaw", request.shot.yaw, "0 looks along +z, 180 looks a figure in the face");
     app.add_option("--pitch", request.shot.pitch, "Degrees downwards");
     app.add_option("--distance", request.shot.distance, "From the camera to its target");
-    app.add_option("--fov", request.shot.fov, "Vertical field of view")->check(CLI::Range(1, 170));
+    app.add_option("--fov", request.shot.fov, "Vertical field of view")->check(CLI::Range(1.0, 170.0));
     app.add_flag("--glow", request.subject.withGlow, "Show the particles of figures");
     app.add_flag("--transparent", request.shot.transparent, "Leave out the sky");
 }
