@@ -10,6 +10,8 @@ namespace engine {
 
 namespace {
 
+constexpr int SamplesPerPixel = 4;  // every OpenGL ES 3 driver has this many
+
 constexpr std::string_view SkyVertexSource = R"(
 layout(location = 0) in vec2 corner;
 uniform float skyline;
@@ -44,8 +46,7 @@ void Clear(Color color)
 
 }  // namespace
 
-ScenePass::ScenePass()
-    : m_SampleCount(4), m_SkyShader(SkyVertexSource, SkyFragmentSource), m_SkyQuad(sizeof(Vec2), {{0, 2}})
+ScenePass::ScenePass() : m_SkyShader(SkyVertexSource, SkyFragmentSource), m_SkyQuad(sizeof(Vec2), {{0, 2}})
 {
     const std::array<Vec2, 4> corners = {{{-1, -1}, {1, -1}, {1, 1}, {-1, 1}}};
     m_SkyQuad.SetQuads(std::as_bytes(std::span(corners)));
@@ -64,7 +65,7 @@ void ScenePass::DrawScreen(const RenderTarget& frame, DrawStats& stats)
         return;
     }
     if (!m_Screen || m_Screen->Size() != frame.Size())
-        m_Screen.emplace(frame.Size(), m_SampleCount);
+        m_Screen.emplace(frame.Size(), SamplesPerPixel);
     m_Screen->Bind();
     Clear(Color(0));
     for (const Camera* camera : cameras)
@@ -102,7 +103,7 @@ ScenePass::View& ScenePass::ViewFor(const Camera& camera, PixelSize size)
             return view;
         }
     }
-    return m_Views.emplace_back(View{&camera, SceneTarget(size, m_SampleCount), RenderTarget(size)});
+    return m_Views.emplace_back(View{&camera, SceneTarget(size, SamplesPerPixel), RenderTarget(size)});
 }
 
 void ScenePass::DrawCamera(const Camera& camera, PixelSize size, bool withSky, DrawStats& stats)

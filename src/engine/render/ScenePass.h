@@ -38,7 +38,6 @@ private:
     void DrawCamera(const Camera& camera, PixelSize size, bool withSky, DrawStats& stats);
     void DrawSky(const Atmosphere& atmosphere, float skyline, DrawStats& stats);
 
-    int m_SampleCount;
     ModelPainter m_Models;
     SpritePainter m_Sprites;
     Shader m_SkyShader;

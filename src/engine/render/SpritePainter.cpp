@@ -11,46 +11,62 @@ constexpr std::string_view VertexSource = R"(
 layout(location = 0) in vec3 position;
 layout(location = 1) in vec2 sheetPlace;
 layout(location = 2) in vec4 color;
-layout(location = 3) in float heart;
+layout(location = 3) in vec3 heart;
+layout(location = 4) in vec3 rim;
 uniform mat4 viewProjection;
 out vec2 vSheetPlace;
 flat out vec4 vColor;
-flat out float vHeart;
+flat out vec3 vHeart;
+flat out vec3 vRim;
 void main() {
     gl_Position = viewProjection * vec4(position, 1.0);
     vSheetPlace = sheetPlace;
     vColor = color;
     vHeart = heart;
+    vRim = rim;
 })";
 
 constexpr std::string_view FragmentSource = R"(
 uniform sampler2D shapes;
 in vec2 vSheetPlace;
 flat in vec4 vColor;
-flat in float vHeart;
+flat in vec3 vHeart;
+flat in vec3 vRim;
 out vec4 result;
 void main() {
-    vec2 shape = texture(shapes, vSheetPlace).rg;
-    result = vec4(max(vColor.rgb, vec3(vHeart * shape.g)), vColor.a) * shape.r;
+    vec3 shape = texture(shapes, vSheetPlace).rgb;
+    result = vec4(mix(mix(vColor.rgb, vHeart, shape.g), vRim, shape.b), vColor.a) * shape.r;
 })";
+
+constexpr float RimShade = 0.85f;
 
 struct SpriteVertex {
     Vec3 position;
     Vec2 sheetPlace;
     Color color;
-    float heart;
+    Vec3 heart;
+    Vec3 rim;
 };
+
+// Brightens the way a flame does: through yellow for orange, and to white only at the very end.
+Vec3 Heat(Vec3 color, float heat)
+{
+    return glm::mix(1.0f - glm::pow(1.0f - color, Vec3(1 + 3 * heat)), Vec3(1), std::pow(heat, 6.0f));
+}
 
 void AddQuad(const SpriteDraw& sprite, std::vector<SpriteVertex>& vertices)
 {
     const int shape = static_cast<int>(sprite.shape);
     const Vec2 cell = glm::ivec2(shape % ShapeSheetColumns, shape / ShapeSheetColumns);
     const float opacity = sprite.color.a;
-    const Color color(Vec3(sprite.color) * opacity, opacity * (1 - sprite.glow));
+    const Vec3 plain = sprite.color;
+    const Color color(plain * opacity, opacity * (1 - sprite.glow));
+    const Vec3 heart = Heat(plain, sprite.core) * opacity;
+    const Vec3 rim = glm::mix(plain * plain * RimShade, plain, sprite.glow) * opacity;
     for (const Vec2 corner : {Vec2(-1, -1), Vec2(1, -1), Vec2(1, 1), Vec2(-1, 1)}) {
         vertices.push_back({sprite.centre + sprite.right * corner.x + sprite.up * corner.y,
-                            (cell + (corner + 1.0f) / 2.0f) / Vec2(ShapeSheetColumns, ShapeSheetRows), color,
-                            sprite.core * opacity});
+                            (cell + (corner + 1.0f) / 2.0f) / Vec2(ShapeSheetColumns, ShapeSheetRows), color, heart,
+                            rim});
     }
 }
 
@@ -62,7 +78,8 @@ SpritePainter::SpritePainter()
       m_Quads(sizeof(SpriteVertex), {{offsetof(SpriteVertex, position), 3},
                                      {offsetof(SpriteVertex, sheetPlace), 2},
                                      {offsetof(SpriteVertex, color), 4},
-                                     {offsetof(SpriteVertex, heart), 1}})
+                                     {offsetof(SpriteVertex, heart), 3},
+                                     {offsetof(SpriteVertex, rim), 3}})
 {
     m_Shapes.MakeMipmaps();
 }

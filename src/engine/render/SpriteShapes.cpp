@@ -9,7 +9,7 @@
 namespace engine {
 namespace {
 
-constexpr int CellSize = 192;
+constexpr int CellSize = 256;
 constexpr float Turn = glm::two_pi<float>();
 
 // Each shape is a function that says how deep inside it a point of the square from -1 to 1 lies.
@@ -83,8 +83,7 @@ float Leaf(Vec2 p)
 
 float Puff(Vec2 p)
 {
-    return std::max({Circle(p, {0, 0.3f}, 0.55f), Circle(p, {-0.45f, -0.1f}, 0.44f), Circle(p, {0.47f, -0.05f}, 0.42f),
-                     Circle(p, {0.05f, -0.36f}, 0.48f)});
+    return 0.72f + 0.2f * std::abs(std::cos(2.5f * std::atan2(p.x, p.y))) - glm::length(p);
 }
 
 float Shard(Vec2 p)
@@ -126,7 +125,7 @@ float Bolt(Vec2 p)
 float Rays(Vec2 p)
 {
     const Vec2 arm = Fold(p, 12);
-    return std::min((arm.y * 0.17f - arm.x) * 12, 0.62f - arm.y);
+    return std::min((arm.y * 0.12f - arm.x) * 12, 0.62f - arm.y);
 }
 
 float Arrow(Vec2 p)
@@ -159,15 +158,31 @@ struct Recipe {
     float (*depth)(Vec2);
     float blur;       // how far the edge fades either way
     float coreDepth;  // where the heart is half white
+    float rim = 0;    // the width of the darker edge that keeps it readable on bright ground
 };
 
 constexpr float Crisp = 0.012f;
 constexpr std::array<Recipe, static_cast<size_t>(SpriteShape::Count)> Recipes = {{
-    {Dot, 0.48f, 0.3f},    {Disc, 0.04f, 0.45f},   {Spark, Crisp, 0.09f},   {Star, Crisp, 0.24f},
-    {Ring, 0.02f, 0.04f},  {Streak, 0.06f, 0.45f}, {Flame, 0.02f, 0.33f},   {Leaf, Crisp, 0.42f},
-    {Puff, 0.02f, 0.2f},   {Shard, Crisp, 0.24f},  {Slash, Crisp, 0.08f},   {Cross, Crisp, 0.16f},
-    {Rune, Crisp, 0.02f},  {Beam, 0.33f, 0.36f},   {Bolt, 0.02f, 0.07f},    {Rays, 0.33f, 0.4f},
-    {Arrow, Crisp, 0.09f}, {Drop, 0.02f, 0.38f},   {Chevron, Crisp, 0.17f}, {Flake, Crisp, 0.06f},
+    {Dot, 0.48f, 0.3f},
+    {Disc, 0.04f, 0.45f},
+    {Spark, Crisp, 0.09f},
+    {Star, Crisp, 0.24f, 0.08f},
+    {Ring, 0.02f, 0.04f},
+    {Streak, 0.06f, 0.45f},
+    {Flame, 0.02f, 0.28f, 0.08f},
+    {Leaf, Crisp, 0.3f, 0.08f},
+    {Puff, 0.02f, 0.24f, 0.06f},
+    {Shard, Crisp, 0.24f, 0.06f},
+    {Slash, Crisp, 0.08f, 0.02f},
+    {Cross, Crisp, 0.2f, 0.09f},
+    {Rune, Crisp, 0.02f},
+    {Beam, 0.33f, 0.36f},
+    {Bolt, 0.02f, 0.1f, 0.045f},
+    {Rays, 0.33f, 0.4f},
+    {Arrow, Crisp, 0.09f},
+    {Drop, 0.02f, 0.32f, 0.07f},
+    {Chevron, Crisp, 0.18f, 0.08f},
+    {Flake, Crisp, 0.06f},
 }};
 
 void Paint(const Recipe& recipe, Image& sheet, int left, int bottom)
@@ -178,6 +193,8 @@ void Paint(const Recipe& recipe, Image& sheet, int left, int bottom)
             std::uint8_t* pixel = sheet.At(left + x, bottom + y);
             pixel[0] = std::lround(255 * glm::smoothstep(-recipe.blur, recipe.blur, depth));
             pixel[1] = std::lround(255 * glm::smoothstep(0.5f * recipe.coreDepth, 1.5f * recipe.coreDepth, depth));
+            if (recipe.rim > 0)
+                pixel[2] = std::lround(255 * (1 - glm::smoothstep(recipe.rim - Crisp, recipe.rim + Crisp, depth)));
         }
     }
 }

@@ -7,7 +7,7 @@ namespace engine {
 void BlobShadow::Draw(const Mat4& transform, DrawList& list) const
 {
     constexpr float Lift = 0.012f;
-    constexpr float DotScale = 2;  // a dot is at half strength half way out
+    constexpr float DotScale = 1.6f;  // a dot has faded well before its edge
     const float reach = m_Radius * DotScale * glm::length(Vec3(transform[0]));
     list.sprites.push_back({.centre = Vec3(transform[3]) + AxisY * Lift,
                             .right = AxisX * reach,
