@@ -1,3 +1,4 @@
+#include "pack/Context.h"
 #include "pack/scenery/Chunks.h"
 #include "pack/scenery/Ground.h"
 #include "pack/scenery/Lighting.h"
@@ -5,7 +6,6 @@
 #include "pack/scenery/Props.h"
 
 #include <DetourNavMeshQuery.h>
-#include <glm/gtc/type_ptr.hpp>
 #include <gmock/gmock.h>
 
 namespace pack {
@@ -85,32 +85,65 @@ TEST(Scenery, ShadowsFallAwayFromTheSun)
     EXPECT_NEAR(ground.vertices[1].color.g, 1, 0.02F);
 }
 
-TEST(Scenery, TheWayRoundACornerStaysOnTheRoadAndOnTheGround)
+// The corners of the way between two points; none unless both lie on the mesh and are connected.
+std::vector<glm::vec3> FindWay(const Land& land, glm::vec3 from, glm::vec3 to)
 {
-    const Map map;
-    std::string tile = BakeNavigation(map.land);
+    std::string tile = BakeNavigation(land);
     dtNavMesh mesh;
-    ASSERT_TRUE(dtStatusSucceed(mesh.init(reinterpret_cast<unsigned char*>(tile.data()), tile.size(), 0)));
+    mesh.init(reinterpret_cast<unsigned char*>(tile.data()), static_cast<int>(tile.size()), 0);
     dtNavMeshQuery query;
-    query.init(&mesh, 256);
+    query.init(&mesh, 512);
 
     const dtQueryFilter filter;
     const glm::vec3 reach{0.1F};
-    const std::array<glm::vec3, 2> ends{{{-4, 0, 0}, {0, 0, 4}}};
-    std::array<dtPolyRef, 2> polygons{};
-    for (int i : {0, 1})
-        query.findNearestPoly(glm::value_ptr(ends[i]), glm::value_ptr(reach), &filter, &polygons[i], nullptr);
+    dtPolyRef first = 0;
+    dtPolyRef last = 0;
+    query.findNearestPoly(&from.x, &reach.x, &filter, &first, nullptr);
+    query.findNearestPoly(&to.x, &reach.x, &filter, &last, nullptr);
 
-    std::array<dtPolyRef, 32> path{};
-    std::array<glm::vec3, 8> corners{};
+    std::array<dtPolyRef, 128> path{};
     int length = 0;
-    query.findPath(polygons[0], polygons[1], &ends[0].x, &ends[1].x, &filter, path.data(), &length, path.size());
-    query.findStraightPath(&ends[0].x, &ends[1].x, path.data(), length, &corners[0].x, nullptr, nullptr, &length,
-                           corners.size());
-    ASSERT_EQ(length, 3);
-    EXPECT_LT(glm::distance(corners[1], {-0.85F, 0, 0.85F}), 0.2F);
-    EXPECT_NEAR(corners[1].y, 0, 1e-4);
-    EXPECT_EQ(corners[2], ends[1]);
+    query.findPath(first, last, &from.x, &to.x, &filter, path.data(), &length, path.size());
+    if (length == 0 || path[length - 1] != last)
+        return {};
+    std::vector<glm::vec3> corners(path.size());
+    query.findStraightPath(&from.x, &to.x, path.data(), length, &corners[0].x, nullptr, nullptr, &length, path.size());
+    corners.resize(length);
+    return corners;
+}
+
+TEST(Scenery, TheWayRoundACornerStaysOnTheRoadAndOnTheGround)
+{
+    const std::vector<glm::vec3> way = FindWay(Map().land, {-4, 0, 0}, {0, 0, 4});
+    ASSERT_EQ(way.size(), 3);
+    EXPECT_LT(glm::distance(way[1], {-0.85F, 0, 0.85F}), 0.2F);
+    EXPECT_NEAR(way[1].y, 0, 1e-4);
+}
+
+TEST(Scenery, EveryBattlesWalksRunAlmostStraightOnItsMap)
+{
+    const std::map<std::string, std::vector<glm::vec3>> walks = {
+        {"episode/episode0", {{-9.15F, 0, -10.65F}, {0, 0, -9.15F}, {0, 0, 0}, {9.2F, 0, 0}, {9.2F, 0, 10.7F}}},
+        {"event/event0", {{0, 0, 0}, {-9.15F, 0, 0}, {-9.15F, 0, 9.15F}, {0, 0, 9.15F}, {0, 0, 0}}},
+        {"boss/boss0", {{0.3F, 0, 11.3F}, {-0.3F, 0, 0.7F}, {0, 0, -0.6F}}},
+        {"raid/raid0", {{-6.8F, 0, -0.4F}, {-4.9F, 0, -8.3F}, {4.3F, 0, -8.3F}, {6.6F, 0, -1.2F}, {0.8F, 0, 8}}},
+        {"tower/tower0", {{-6.3F, 0, 0.3F}, {0, 0, 0}, {1, 0, 3.3F}, {-1, 0, -3.3F}, {0, 0, 0}, {6.3F, 0, 0}}},
+        {"colosseum/colosseum0", {{0.3F, 0, 12.3F}, {-1.5F, 0, -12}, {0, 0, -13.5F}}},
+    };
+    ShapeLibrary library(Material::Flat);
+    const std::vector<Statement> statements = library.Add(ReadRecipes(Context(".", ""), "content/art/scenery"));
+    for (const auto& [name, stops] : walks) {
+        const auto map = std::ranges::find(statements, name, &Statement::Name);
+        ASSERT_NE(map, statements.end()) << name;
+        const Land land(Plan(*map, statements, library.Globals()));
+        for (size_t stop = 1; stop < stops.size(); ++stop) {
+            const std::vector<glm::vec3> way = FindWay(land, stops[stop - 1], stops[stop]);
+            float length = 0;
+            for (size_t i = 1; i < way.size(); ++i)
+                length += glm::distance(way[i - 1], way[i]);
+            EXPECT_NEAR(length, glm::distance(stops[stop - 1], stops[stop]), 0.2) << name << " to stop " << stop;
+        }
+    }
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "engine/scene/Emitter.h"
 
+#include "engine/base/Curve.h"
+
 #include <glm/gtc/constants.hpp>
 
 #include <algorithm>
@@ -32,13 +34,6 @@ private:
 
     std::minstd_rand m_Source;
 };
-
-float SampleCurve(const std::vector<float>& curve, float share)
-{
-    const float place = share * static_cast<float>(curve.size() - 1);
-    const auto before = static_cast<size_t>(place);
-    return std::lerp(curve[before], curve[std::min(before + 1, curve.size() - 1)], place - std::floor(place));
-}
 
 Vec3 PickDirection(const Emitter& emitter, int particle, Chances& chances)
 {

@@ -6,7 +6,6 @@
 #include "view/Studio.h"
 
 #include <fmt/core.h>
-#include <glm/gtc/type_ptr.hpp>
 
 namespace pack {
 namespace {
@@ -43,17 +42,14 @@ view::Shot ReadShot(const Statement& picture, const Context& context)
     return shot;
 }
 
-// Lays a picture over another of its size.
+// Paints a picture over another of its size, which keeps its outline.
 void Overlay(engine::Image& under, const engine::Image& over)
 {
-    const auto read = [](const std::uint8_t* pixel) { return glm::vec4(glm::make_vec4(pixel)) / 255.0F; };
+    constexpr size_t Colors = 3;
     for (size_t i = 0; i < under.pixels.size(); i += engine::Image::Channels) {
-        const glm::vec4 top = read(&over.pixels[i]);
-        const glm::vec4 bottom = read(&under.pixels[i]);
-        const float opacity = glm::mix(bottom.a, 1.0F, top.a);
-        const glm::vec4 mixed{glm::mix(glm::vec3(bottom), glm::vec3(top), opacity > 0 ? top.a / opacity : 0), opacity};
-        for (int channel = 0; channel < engine::Image::Channels; ++channel)
-            under.pixels[i + channel] = std::lround(255 * mixed[channel]);
+        const double opacity = over.pixels[i + Colors] / double{UINT8_MAX};
+        for (size_t channel = i; channel < i + Colors; ++channel)
+            under.pixels[channel] = std::lround(std::lerp(under.pixels[channel], over.pixels[channel], opacity));
     }
 }
 

@@ -8,7 +8,7 @@
 namespace pack {
 namespace {
 
-constexpr float ChunkSize = 6.1F;
+constexpr float ChunkSize = 5.2F;
 constexpr float ChunkedMargin = 5;  // beyond the roads; the outermost chunks hold all that lies farther out
 
 // A vertex as finely as the eye can tell it from another.

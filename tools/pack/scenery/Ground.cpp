@@ -5,8 +5,8 @@
 namespace pack {
 namespace {
 
-constexpr float FineCell = 0.32F;
-constexpr float FineMargin = 3.2F;  // beyond the roads
+constexpr float FineCell = 0.39F;
+constexpr float FineMargin = 2.6F;  // beyond the roads
 constexpr float Growth = 1.3F;      // of each cell after that
 constexpr float Horizon = 48;       // beyond the roads
 

@@ -23,13 +23,15 @@ struct Sowing {
     bool afloat = false;
 };
 
-// No camera looks up at what rests on the ground.
+// No camera is low enough to look up at what is near the ground.
 void DropUndersides(Mesh& mesh)
 {
+    constexpr float LowestEye = 0.75F;
+    constexpr float Downwards = -0.75F;
     std::erase_if(mesh.triangles, [&](const Triangle& triangle) {
         return std::ranges::all_of(triangle.corners, [&](std::uint32_t corner) {
             const Vertex& vertex = mesh.vertices[corner];
-            return vertex.normal.y < -0.6F && vertex.position.y < 0.25F;
+            return vertex.normal.y < Downwards && vertex.position.y < LowestEye;
         });
     });
 }

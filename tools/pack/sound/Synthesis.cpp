@@ -1,5 +1,6 @@
 #include "pack/sound/Synthesis.h"
 
+#include "engine/base/Curve.h"
 #include "engine/base/Strings.h"
 #include "pack/Element.h"
 
@@ -14,20 +15,14 @@
 namespace pack {
 namespace {
 
+using engine::SampleCurve;
+
 constexpr float Turn = 2 * std::numbers::pi_v<float>;
 constexpr float Tick = 1.F / Wave::Rate;
 
 float Interval(float semitones)
 {
     return std::exp2(semitones / 12);
-}
-
-// The value a share of the way through evenly spaced stops.
-float Glide(const std::vector<float>& stops, float share)
-{
-    const float place = share * static_cast<float>(stops.size() - 1);
-    const auto stop = static_cast<size_t>(place);
-    return std::lerp(stops[stop], stops[std::min(stop + 1, stops.size() - 1)], place - std::floor(place));
 }
 
 float Rise(float share)
@@ -98,7 +93,7 @@ Wave SynthesiseLayer(const Element& layer, float transposition)
     for (size_t frame = 0; frame < Wave::FramesIn(length); ++frame) {
         const float time = static_cast<float>(frame) * Tick;
         const float hertz =
-            transposition * Glide(pitches, time / length) * (1 + wobble * std::sin(Turn * WobbleHertz * time));
+            transposition * SampleCurve(pitches, time / length) * (1 + wobble * std::sin(Turn * WobbleHertz * time));
         const float left = std::min((length - time) / (length - attack), 1.F);
         const float source = isNoise ? softener.Next(filter.Next(hiss.Next(), hertz, focus), hertz, 0.6F)
                                      : oscillator.Next(hertz, brightness);
@@ -162,11 +157,12 @@ Wave Sing(const Syllable& syllable, const Element& speaker)
     for (size_t frame = 0; frame < Wave::FramesIn(length); ++frame) {
         const float time = static_cast<float>(frame) * Tick;
         const float share = time / length;
-        const float hertz =
-            pitch * Interval(Glide(syllable.semitones, share)) * (1 + wobble * std::sin(Turn * VibratoHertz * time));
+        const float hertz = pitch * Interval(SampleCurve(syllable.semitones, share)) *
+                            (1 + wobble * std::sin(Turn * VibratoHertz * time));
         const float air = cords.Next(hertz, CordBrightness) + breath * hiss.Next();
-        const float voice = 0.3F * chest.Next(air, hertz, 2) + low.Next(air, throat * Glide(syllable.low, share), 4) +
-                            0.8F * high.Next(air, throat * Glide(syllable.high, share), 7);
+        const float voice = 0.3F * chest.Next(air, hertz, 2) +
+                            low.Next(air, throat * SampleCurve(syllable.low, share), 4) +
+                            0.8F * high.Next(air, throat * SampleCurve(syllable.high, share), 7);
         wave.samples.push_back(voice * Rise(time / Onset) * Rise(2.5F * (1 - share)));
     }
     return wave;
