@@ -22,7 +22,6 @@ namespace {
 
 // Figures are lit from over the viewer's left shoulder, so that their faces read from every side.
 const Vec3 FigureLight = glm::normalize(Vec3(-0.55f, 0.5f, -0.67f));
-constexpr float ReferenceHeight = 720;
 
 ModelPaint PaintOf(Shading shading)
 {
@@ -64,7 +63,6 @@ void SetCommonUniforms(const Shader& shader, ModelPaint paint, const DrawList& l
     shader.Set("shade", Vec3(air.shade));
     shader.Set("fogColor", Vec3(air.fog));
     shader.Set("fogRange", Vec2(air.fogStart, air.fogEnd));
-    shader.Set("pixelSize", 2 / (projection[1][1] * ReferenceHeight));
 }
 
 void SetModelUniforms(const Shader& shader, const ModelDraw& model, const ModelPart& part)

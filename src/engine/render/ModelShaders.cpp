@@ -30,11 +30,9 @@ uniform vec3 light;
 uniform vec3 shade;
 uniform vec3 fogColor;
 uniform vec2 fogRange;
-uniform float pixelSize;  // at a distance of 1
 out vec4 vColor;
 
 const float OutlineWidth = 0.009;
-const float WidestOutline = 3.5;  // in pixels of a picture 720 high, for close-ups
 const vec3 Ink = vec3(0.11, 0.08, 0.2);
 
 mat3x4 Joint(float joint, float weight) {
@@ -59,7 +57,7 @@ void main() {
     vColor = vec4(mix(paint.rgb, vec3(1.5), flash), dot(normalize(placing * vec4(normal, 0.0)), sun));
 #elif defined(OUTLINE)
     vec3 push = placing * vec4(outward, 0.0);
-    float width = min(OutlineWidth, WidestOutline * pixelSize * gl_Position.w) * color.a;
+    float width = OutlineWidth * color.a;
     gl_Position += viewProjection * vec4(push * (width / max(length(push), 0.5)), 0.0);
     vColor = vec4(mix(Ink, paint.rgb, 0.16), 1.0);
 #elif defined(GLOW)

@@ -14,6 +14,7 @@ constexpr float LookAhead = 0.25f;     // beyond touching
 constexpr float SidestepGain = 5;      // how early the sidestep is at its sharpest
 constexpr float SharpestSidestep = 2;  // sideways for each step forwards
 constexpr float StraightFinish = 0.4f;
+constexpr float Patience = 2;   // a sidestep at a bend can lead back behind it, for ever
 constexpr float DriftRate = 4;  // share of the overlap undone in a second
 constexpr float AllowedOverlap = 0.02f;
 
@@ -51,6 +52,8 @@ void NavAgent::SetDestination(Vec3 destination)
     FollowNode();
     if (m_Walking && destination == m_Asked)
         return;
+    if (!m_Walking)
+        m_Patience = Patience;
     m_Asked = destination;
     m_Walking = destination != m_NodeWasAt;
     if (m_Walking)
@@ -78,7 +81,10 @@ void NavAgent::Walk(float seconds)
         MoveTo(corner);
     } else {
         const Vec3 heading = Level(corner - position) / toCorner;
-        const Vec3 way = glm::normalize(heading + Sidestep(heading) * std::min(toCorner / StraightFinish, 1.0f));
+        const Vec3 aside = m_Patience > 0 ? Sidestep(heading) : Vec3(0);
+        if (aside != Vec3(0))
+            m_Patience -= seconds;
+        const Vec3 way = glm::normalize(heading + aside * std::min(toCorner / StraightFinish, 1.0f));
         MoveTo(position + way * stride);
         Turn(way, seconds);
     }

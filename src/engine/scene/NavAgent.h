@@ -6,8 +6,9 @@
 namespace engine {
 
 // Walks its node over the navigation mesh, turning it the way it goes. It steps round other agents,
-// and those that stand inside each other drift apart; but it never waits or backs away, so every walk
-// arrives. The node may be put elsewhere at any time. Switching the agent on or off ends its walk.
+// and those that stand inside each other drift apart; but it never waits, and in the end pushes straight
+// through, so every walk arrives. The node may be put elsewhere at any time.
+// Switching the agent on or off ends its walk.
 class NavAgent : public Listed<NavAgent> {
 public:
     struct Settings {
@@ -45,6 +46,7 @@ private:
     Vec3 m_Asked{0};
     Vec3 m_NodeWasAt{0};
     bool m_Walking = false;
+    float m_Patience = 0;  // seconds of sidestepping left to this walk
 };
 
 }  // namespace engine
