@@ -35,6 +35,14 @@ std::string ForbiddenWords(const Context& context)
     return file;
 }
 
+void PackTerms(Context& context, const TextCatalog& catalog)
+{
+    for (const std::string& language : catalog.Languages()) {
+        for (const char* ending : {"0.txt", "1.txt"})
+            context.Write("Term/" + language + ending, context.Read(TextFolder + "/terms/" + language + ending));
+    }
+}
+
 void PackTexts(Context& context)
 {
     const TextCatalog catalog = ReadTexts(context.SourceFolder());
@@ -44,6 +52,7 @@ void PackTexts(Context& context)
     context.Write("CSV/SystemMsg.txt", catalog.SystemMessageFile());
     context.Write("CSV/TextKeys.txt", catalog.KeyFile());
     context.Write("CSV/Word.txt", ForbiddenWords(context));
+    PackTerms(context, catalog);
 }
 
 }  // namespace
