@@ -6,6 +6,7 @@
 #include "pack/scenery/SceneryStep.h"
 #include "pack/server/ServerStep.h"
 #include "pack/sound/SoundStep.h"
+#include "pack/tables/TableStep.h"
 #include "pack/text/TextStep.h"
 
 namespace pack {
@@ -16,6 +17,7 @@ std::vector<Step> AllSteps()
 
     // Settings, texts and tables
     steps.push_back(TextStep());
+    steps.push_back(TableStep());
     steps.push_back(ServerStep());
 
     // Interface

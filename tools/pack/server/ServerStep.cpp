@@ -1,9 +1,8 @@
 #include "pack/server/ServerStep.h"
 
-#include "engine/base/Strings.h"
 #include "pack/Context.h"
-#include "pack/Csv.h"
 #include "pack/Element.h"
+#include "pack/Sheet.h"
 #include "pack/text/TextCatalog.h"
 
 #include <fmt/core.h>
@@ -23,38 +22,10 @@ constexpr size_t PartySize = 4;
 constexpr int NoHero = -1;
 constexpr int HighestGrade = 4;
 
-// A CSV file whose fields are read by the name of their column.
-class Sheet {
-public:
-    Sheet(const Context& context, const std::string& path) : m_Csv(ParseCsv(context.Read(path), path)) {}
-
-    int Size() const { return static_cast<int>(m_Csv.rows.size()); }
-    const SourceLine& Where(int row) const { return m_Csv.rows.at(row).where; }
-    const std::string& Text(int row, std::string_view column) const
-    {
-        return m_Csv.rows.at(row).fields[m_Csv.Column(column)];
-    }
-
-    int Count(int row, std::string_view column, int least = 0) const
-    {
-        const std::optional<int> count = engine::ParseInt(Text(row, column));
-        if (!count || *count < least)
-            throw ContentError(Where(row), fmt::format("{} must be a whole number of at least {}", column, least));
-        return *count;
-    }
-
-    // `where` is the place that names the key.
-    int RowOf(std::string_view key, const SourceLine& where) const
-    {
-        for (int row = 0; row < Size(); ++row)
-            if (Text(row, "key") == key)
-                return row;
-        throw ContentError(where, fmt::format("{} has no \"{}\"", m_Csv.header.where.file, key));
-    }
-
-private:
-    Csv m_Csv;
-};
+Sheet ReadSheet(const Context& context, const std::string& path)
+{
+    return {context.Read(path), path};
+}
 
 struct Tables {
     Sheet heroes, rarities, items, fairies;
@@ -62,13 +33,13 @@ struct Tables {
 
 Json PackHero(const Tables& tables, std::string_view key, int grade, int awakenings, const SourceLine& where)
 {
-    const int row = tables.heroes.RowOf(key, where);
-    if (tables.heroes.Text(row, "found").empty())
+    const Record& hero = tables.heroes.Named(key, where);
+    if (!hero.Has("found"))
         throw ContentError(where, fmt::format("{} is an enemy", key));
-    const int stars = tables.heroes.Count(row, "stars");
-    if (grade > HighestGrade || stars + awakenings > tables.rarities.Count(stars, "maxAwakening"))
+    const int stars = hero.Count("stars");
+    if (grade > HighestGrade || stars + awakenings > tables.rarities[stars].Count("maxAwakening"))
         throw ContentError(where, fmt::format("{} cannot rise that far", key));
-    return {{"row", row}, {"grade", grade}, {"awakening", stars + awakenings}};
+    return {{"row", hero.Position()}, {"grade", grade}, {"awakening", stars + awakenings}};
 }
 
 Json FullParty(Json party, const Json& emptySlot, const SourceLine& where)
@@ -106,25 +77,25 @@ Json PackNewAccount(const Context& context, const Tables& tables)
             {"items", items}};
 }
 
-Json PackRival(const Sheet& rivals, int row, const Tables& tables)
+Json PackRival(const Record& rival, const Tables& tables)
 {
-    const SourceLine& where = rivals.Where(row);
+    const SourceLine& where = rival.Where();
     Json party = Json::array();
-    for (const std::string_view key : engine::SplitWords(rivals.Text(row, "party")))
-        party.push_back(PackHero(tables, key, rivals.Count(row, "grade"), rivals.Count(row, "awakenings"), where));
+    for (const std::string_view key : rival.Words("party"))
+        party.push_back(PackHero(tables, key, rival.Count("grade"), rival.Count("awakenings"), where));
 
-    const Json fighter{{"name", rivals.Text(row, "name")},
-                       {"level", rivals.Count(row, "level", 1) - 1},
-                       {"fairy", tables.fairies.RowOf(rivals.Text(row, "fairy"), where)},
+    const Json fighter{{"name", rival.Text("name")},
+                       {"level", rival.Count("level", 1) - 1},
+                       {"fairy", tables.fairies.RowOf(rival.Text("fairy"), where)},
                        {"party", FullParty(party, {{"row", NoHero}, {"grade", -1}, {"awakening", -1}}, where)},
                        {"artifacts", Json::array()}};
-    return {{"score", rivals.Count(row, "score")}, {"fighter", fighter}};
+    return {{"score", rival.Count("score")}, {"fighter", fighter}};
 }
 
 void PackServer(Context& context)
 {
     const auto table = [&context](std::string_view name) {
-        return Sheet(context, fmt::format("{}/{}.csv", TableFolder, name));
+        return ReadSheet(context, fmt::format("{}/{}.csv", TableFolder, name));
     };
     const Tables tables{table("Hero"), table("Rarity"), table("Item"), table("FairyAlbum")};
     const TextCatalog texts = ReadTexts(context.SourceFolder());
@@ -134,9 +105,8 @@ void PackServer(Context& context)
                  {"rivals", Json::array()},
                  {"couponTitle", texts.RowOf("CouponMailTitle", mailTexts)},
                  {"couponText", texts.RowOf("CouponMailText", mailTexts)}};
-    const Sheet rivals(context, Folder + "/Rivals.csv");
-    for (int row = 0; row < rivals.Size(); ++row)
-        content["rivals"].push_back(PackRival(rivals, row, tables));
+    for (const Record& rival : ReadSheet(context, Folder + "/Rivals.csv"))
+        content["rivals"].push_back(PackRival(rival, tables));
     context.Write("Server/content.json", content.dump());
 }
 
