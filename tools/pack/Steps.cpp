@@ -1,11 +1,13 @@
 #include "pack/Step.h"
 #include "pack/figures/FigureSteps.h"
 
+#include "pack/layouts/LayoutSteps.h"
 #include "pack/pictures/PictureStep.h"
 #include "pack/prefabs/PrefabStep.h"
 #include "pack/scenery/SceneryStep.h"
 #include "pack/server/ServerStep.h"
 #include "pack/sound/SoundStep.h"
+#include "pack/sprites/SpriteSteps.h"
 #include "pack/tables/TableStep.h"
 #include "pack/text/TextStep.h"
 
@@ -21,6 +23,10 @@ std::vector<Step> AllSteps()
     steps.push_back(ServerStep());
 
     // Interface
+    steps.push_back(FontStep());
+    steps.push_back(SpriteStep());
+    steps.push_back(TextureStep());
+    steps.push_back(LayoutStep());
 
     // Sound
     steps.push_back(SoundStep());

@@ -62,14 +62,15 @@ void Geometry::SetQuads(std::span<const std::byte> vertices)
     Fill<std::uint32_t>(GL_ELEMENT_ARRAY_BUFFER, m_Indices, indices, GL_STATIC_DRAW);
 }
 
-void Geometry::Draw(DrawStats& stats) const
+void Geometry::Draw(size_t firstIndex, size_t indexCount, DrawStats& stats) const
 {
-    if (m_IndexCount == 0)
+    if (indexCount == 0)
         return;
     glBindVertexArray(m_Layout.Name());
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(m_IndexCount), GL_UNSIGNED_INT, nullptr);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_INT,
+                   reinterpret_cast<const void*>(firstIndex * sizeof(std::uint32_t)));
     ++stats.drawCalls;
-    stats.triangles += static_cast<int>(m_IndexCount / 3);
+    stats.triangles += static_cast<int>(indexCount / 3);
 }
 
 }  // namespace engine

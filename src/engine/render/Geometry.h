@@ -30,7 +30,8 @@ public:
     void SetQuads(std::span<const std::byte> vertices);
 
     // Draws with the shader in use.
-    void Draw(DrawStats& stats) const;
+    void Draw(DrawStats& stats) const { Draw(0, m_IndexCount, stats); }
+    void Draw(size_t firstIndex, size_t indexCount, DrawStats& stats) const;
 
 private:
     GlObject m_Layout{GlObject::Kind::VertexArray};

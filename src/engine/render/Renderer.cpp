@@ -27,6 +27,7 @@ void Renderer::DrawFrame(PixelSize size)
         m_Frame.emplace(size);
     m_Stats = {};
     m_Scene.DrawScreen(*m_Frame, m_Stats);
+    m_Widgets.Draw(size, m_Scene, m_Stats);
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/ScenePass.h"
+#include "engine/render/WidgetPass.h"
 
 namespace engine {
 
@@ -20,6 +21,7 @@ private:
     void DrawFrame(PixelSize size);
 
     ScenePass m_Scene;
+    WidgetPass m_Widgets;
     std::optional<RenderTarget> m_Frame;
     DrawStats m_Stats;
 };

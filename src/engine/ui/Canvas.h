@@ -54,6 +54,8 @@ public:
     TouchRouter& GetTouches() const;
     // Adds a screen, or moves it before the others of its depth.
     void AddScreen(Widget& screen);
+    // An empty screen before all others, to lift things to.
+    Widget& GetFront() const { return *GetNode().Get<Widget>(); }
     const std::vector<Handle<Widget>>& GetScreens() const { return m_Screens; }
 
     void Awake() override;
@@ -62,6 +64,7 @@ public:
 private:
     struct Parts;
 
+    void PaintScreens(PixelSize size);
     void FitWindow(PixelSize window);
 
     std::unique_ptr<Parts> m_Parts;

@@ -13,7 +13,7 @@ public:
 
     void Awake() override;
     void Configure(const AttributeList& attributes) override;
-    void OnChildrenBuilt() override;
+    void Arrange() override;
     Rect GetTouchRect() const override;
 
 private:

@@ -16,6 +16,7 @@ public:
 
     void Configure(const AttributeList& attributes) override;
     void OnChildrenBuilt() override { Reposition(); }
+    Vec2 GetNaturalSize(Vec2 /*parentSize*/) const override { return Vec2(0); }
     Rect GetChildArea() const override { return Rect::Around(Vec2(0), m_Cell); }
 
 private:

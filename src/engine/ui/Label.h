@@ -29,7 +29,8 @@ public:
     void SetPlain(bool plain);
 
     const TextBlock& GetBlock() const;
-    // Where the last line ends, halfway up.
+    // Where a line starts and where the last one ends, on the baseline.
+    Vec2 GetLineStart(size_t line) const;
     Vec2 GetTextEnd() const;
 
     // Where it has no width or height of its own, that of its text.
@@ -41,7 +42,6 @@ public:
     void Paint(Painter& painter) override;
 
 private:
-    Vec2 GetLineStart(size_t line) const;
     void PaintGlyphs(Painter& painter, bool outline) const;
 
     std::string m_Key;

@@ -24,7 +24,8 @@ public:
     // Binds the handlers that it names, but not those of its parts, to `owner`, which must have them all.
     void Connect(Component& owner);
 
-    // The one widget, tween, part or Node whose path ends in `path`. A Label may be a control's caption.
+    // The one widget, tween, part or Node whose path ends in `path`, which may leave out names between.
+    // A Label may be a control's caption.
     // Throws ContentError if there is none, or several of which none is nearer than the others.
     template <class T = Widget>
     Handle<T> Get(std::string_view path) const

@@ -18,7 +18,7 @@ public:
     void Configure(const AttributeList& attributes) override;
 
 protected:
-    Brush MakeBrush(Rect uv) const;
+    Brush MakeBrush(Rect uv, bool grey) const;
 
 private:
     Color m_Tint = White;

@@ -27,8 +27,7 @@ private:
 
     std::vector<std::string> m_Items;
     int m_Index = 0;
-    std::string m_SheetSprite;
-    std::string m_ChosenSprite;
+    const AttributeList* m_Look = nullptr;  // kept by the layout library
     const SpriteFrame* m_Arrow = nullptr;
     Handle<Widget> m_OpenList;
 };

@@ -37,7 +37,6 @@ public:
     bool CanScroll() const;
 
     void Configure(const AttributeList& attributes) override;
-    void OnChildrenBuilt() override { Arrange(); }
     void Arrange() override;
     void Paint(Painter& painter) override;
     bool ClipsChildren() const override { return true; }

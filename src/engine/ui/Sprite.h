@@ -22,6 +22,9 @@ public:
     void Configure(const AttributeList& attributes) override;
     void Paint(Painter& painter) override;
 
+protected:
+    void PaintFrame(Painter& painter, const SpriteFrame& frame, bool grey) const;
+
 private:
     std::string m_Name = "Empty";
     const SpriteFrame* m_Frame = nullptr;

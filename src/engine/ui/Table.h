@@ -12,6 +12,7 @@ public:
     void Reposition();
 
     void Configure(const AttributeList& attributes) override;
+    Vec2 GetNaturalSize(Vec2 parentSize) const override;
     void Arrange() override { Reposition(); }
 
 private:

@@ -64,6 +64,7 @@ public:
     // The names from its screen down, without the nameless groups between.
     std::string GetPath() const;
     Widget* GetParent() const;
+    // Those that are active.
     std::vector<Widget*> GetChildren() const;
     Transform2D GetLocalTransform() const;
     Transform2D GetCanvasTransform() const;
@@ -77,13 +78,13 @@ public:
     // The area that its children's edges are measured from, and its size where the layout gives none.
     virtual Rect GetChildArea() const { return GetRect(); }
     virtual Vec2 GetNaturalSize(Vec2 parentSize) const { return parentSize; }
-    // Follows the edges of a window that reaches `growth` further on each side than before.
+    // Has it and all below it follow the edges of a window that reaches `growth` further on each side than before.
     void FollowEdges(Vec2 growth);
 
     virtual void Paint(Painter& /*painter*/) {}
     virtual Pose GetPose() const;
     virtual bool ClipsChildren() const { return false; }
-    bool IsLifted() const { return static_cast<bool>(m_Host); }
+    bool IsLifted() const { return m_Host && m_Host->IsRunning(); }
     const std::vector<Handle<Widget>>& GetGuests() const { return m_Guests; }
 
     virtual bool TakesTouches() const { return m_Blocks || !m_Listeners.empty(); }

@@ -7,7 +7,7 @@
 #include <vector>
 
 namespace engine {
-class SceneView;
+class Camera;
 }
 
 namespace engine::ui {
@@ -28,8 +28,8 @@ struct DrawVertex {
 
 // A run of triangles that one draw call paints. Glyphs fit into any batch.
 struct DrawBatch {
-    std::string picture;        // a PNG of the package; empty if the batch needs none
-    SceneView* view = nullptr;  // or the small world to draw in its place, this many pixels large
+    std::string picture;           // a PNG of the package; empty if the batch needs none
+    const Camera* view = nullptr;  // or the camera whose picture takes its place, this many pixels large
     PixelSize viewSize;
     Rect clip;
     std::uint32_t firstIndex = 0;

@@ -62,7 +62,7 @@ void Painter::UsePicture(std::string_view path)
         StartBatch().picture = path;
 }
 
-void Painter::UseView(SceneView& view, Vec2 size)
+void Painter::UseView(const Camera& view, Vec2 size)
 {
     // Sized for the widget at rest, so that a popup springing in does not resize the picture every frame.
     const glm::ivec2 pixels = glm::max(glm::round(size * m_PixelsPerUnit), 1.f);

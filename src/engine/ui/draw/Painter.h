@@ -29,7 +29,7 @@ public:
     float PixelsPerUnit() const { return m_PixelsPerUnit * m_Transform.Scale(); }
 
     void UsePicture(std::string_view path);
-    void UseView(SceneView& view, Vec2 size);
+    void UseView(const Camera& view, Vec2 size);
 
     void Quad(const Brush& brush);
     // A fan of triangles around the first point.

@@ -15,6 +15,7 @@ struct Transform2D {
     static Transform2D Make(Vec2 position, float degrees, float scale);
 
     Vec2 Apply(Vec2 point) const { return origin + x * point.x + y * point.y; }
+    Vec2 Unapply(Vec2 point) const { return glm::inverse(glm::mat2(x, y)) * (point - origin); }
     Transform2D operator*(const Transform2D& inner) const;
     float Scale() const { return glm::length(y); }
     // The smallest upright rectangle that holds the transformed one.

@@ -79,4 +79,21 @@ Insets AttributeList::Edges(std::string_view name) const
     return {numbers[0], numbers[1], numbers[2], numbers[3]};
 }
 
+Vec2 AttributeList::Side(std::string_view name) const
+{
+    const std::string_view place = Text(name);
+    return {place.ends_with("right") - place.ends_with("left"), place.starts_with("top") - place.starts_with("bottom")};
+}
+
+Vec2 AttributeList::Axes(std::string_view name) const
+{
+    const std::string_view axes = Text(name);
+    return {axes == "x" || axes == "both", axes == "y" || axes == "both"};
+}
+
+Direction AttributeList::GetDirection() const
+{
+    return Choice("direction", {"horizontal", "vertical"}, Direction::Vertical);
+}
+
 }  // namespace engine::ui

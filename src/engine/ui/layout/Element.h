@@ -2,8 +2,10 @@
 
 #include "engine/base/Color.h"
 #include "engine/base/XmlFile.h"
+#include "engine/ui/Direction.h"
 #include "engine/ui/Rect.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace engine::ui {
@@ -31,6 +33,19 @@ public:
     // Up to four numbers; a single one stands for all.
     Vec4 Numbers(std::string_view name) const;
     Insets Edges(std::string_view name) const;
+    // -1, 0 or 1 on each axis for a place such as "top-left".
+    Vec2 Side(std::string_view name) const;
+    // 1 on each axis that "x", "y" or "both" names.
+    Vec2 Axes(std::string_view name) const;
+    Direction GetDirection() const;
+
+    // The enumerator whose place among `names` the value has.
+    template <class Enum>
+    Enum Choice(std::string_view name, std::initializer_list<std::string_view> names, Enum fallback = {}) const
+    {
+        const auto found = std::ranges::find(names, Text(name));
+        return found == names.end() ? fallback : static_cast<Enum>(found - names.begin());
+    }
 
     auto begin() const { return m_Items.begin(); }
     auto end() const { return m_Items.end(); }

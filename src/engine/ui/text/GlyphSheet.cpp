@@ -31,7 +31,8 @@ void GlyphSheet::Clear()
 
 GlyphSheet::Rows GlyphSheet::TakeChangedRows()
 {
-    const Rows rows{m_FirstChanged, std::max(0, m_ShelfBottom - m_FirstChanged)};
+    // With the empty row below the last shelf, which filtering reaches into.
+    const Rows rows{m_FirstChanged, std::max(0, std::min(m_ShelfBottom + 1, Side) - m_FirstChanged)};
     m_FirstChanged = Side;
     return rows;
 }

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "pack/Step.h"
+
+namespace pack {
+
+// Draws content/art/sprites into the pages of the atlas, and writes their index.
+Step SpriteStep();
+
+// Draws each picture of content/art/textures/<type> into a file of its own in Textures/<type>.
+Step TextureStep();
+
+}  // namespace pack
