@@ -6,6 +6,7 @@
 #include "pack/prefabs/PrefabStep.h"
 #include "pack/scenery/SceneryStep.h"
 #include "pack/server/ServerStep.h"
+#include "pack/settings/SettingsStep.h"
 #include "pack/sound/SoundStep.h"
 #include "pack/sprites/SpriteSteps.h"
 #include "pack/tables/TableStep.h"
@@ -18,6 +19,7 @@ std::vector<Step> AllSteps()
     std::vector<Step> steps;
 
     // Settings, texts and tables
+    steps.push_back(SettingsStep());
     steps.push_back(TextStep());
     steps.push_back(TableStep());
     steps.push_back(ServerStep());

@@ -3,6 +3,7 @@
 #include "engine/base/ContentError.h"
 #include "engine/device/Platform.h"
 #include "engine/runtime/Engine.h"
+#include "game/core/Settings.h"
 #include "game/core/text/TableFile.h"
 #include "wire/StandIns.h"
 
@@ -24,7 +25,7 @@ std::string ReadPackaged(std::string_view path)
 
 std::vector<std::vector<std::string>> ReadTexts(const TableFile& file)
 {
-    const size_t languages = 2;
+    const size_t languages = GetSettings().languages.size();
     std::vector<std::vector<std::string>> table;
     file.ForEachRow([&](TableRow& read) {
         int idx = 0;

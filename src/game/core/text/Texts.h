@@ -1,8 +1,7 @@
 #pragma once
 
 #include "engine/base/Composite.h"
-#include "engine/runtime/Component.h"
-#include "engine/runtime/Engine.h"
+#include "game/core/SingleTon.h"
 #include "game/core/text/TextId.h"
 
 #include <array>
@@ -16,18 +15,13 @@
 
 namespace game {
 
-using namespace engine;
-
 struct TableFile;
 
 // Every text that the game shows, in every language: the downloaded language table, and the packaged system
 // messages and forbidden words. A lookup answers in the language that the player has chosen, and one that
 // finds nothing is noted in the engine's list of what is missing. Most code needs only GetText and Format.
-class Texts : public Component {
+class Texts : public SingleTon<Texts> {
 public:
-    static Texts* Instance() { return Engine::Current().Shared<Handle<Texts>>().Get(); }
-    void Awake() override { Engine::Current().Shared<Handle<Texts>>() = this; }
-
     // These throw engine::ContentError for a file that cannot be read, and then change nothing.
     void LoadLanguage(const TableFile& file);
     void LoadSystemMsg();

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "game/core/WayUp.h"
+
+#include <initializer_list>
+
+namespace game {
+
+// The tutorial's scripts, in the order in which a new player meets them.
+enum class Script {
+    Attendance, Fairy, Party, LvUp, Boss, BossClear, Gacha, GachaB, PartyB, LvUpB, Temple, Resurrection,
+    ResurrectionB, Achieve, GachaC, Dungeon, Raid, Tower, Colosseum,
+};
+
+// The tutorial, as the screens that it leads through see it.
+class Guide : public WayUp<Guide> {
+public:
+    virtual bool IsOverlayUp() const { return false; }
+    virtual bool IsPlaying(Script /*script*/) const { return false; }
+
+    // Starts the script, if none is running and it is due.
+    virtual void Check(Script /*script*/) {}
+
+    // Performs the script's next step, if it is the one that is running.
+    virtual void Advance(Script /*script*/) {}
+
+    // Ends a script that the player has no more need of, as if it had been played.
+    virtual void Skip(Script /*script*/) {}
+
+    // What most screens do when a control of theirs is used: while the overlay is up, advance each in turn.
+    void Notify(std::initializer_list<Script> scripts)
+    {
+        if (!IsOverlayUp())
+            return;
+        for (const Script script : scripts)
+            Advance(script);
+    }
+};
+
+}  // namespace game

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "engine/ui/Layout.h"
+#include "game/core/SingleTon.h"
+
+namespace game {
+
+// Whether a popup takes part in the back key's stack. One that does has a handler named "Click_Close".
+enum class BackKey { Closes, Ignored };
+
+// A screen: a layout that Open shows and Close hides. Only the layout comes and goes; the popup's own
+// node stays active, so its updates and routines run while it is shut.
+class Popup : public Component {
+public:
+    // Builds the layout, shut, and lets the subclass bind to it.
+    void Load(const std::string& layoutName, BackKey backKey);
+
+    // Finds the widgets and adds the handlers that the layout names.
+    virtual void Bind(ui::Layout& layout) = 0;
+
+    void Open();
+    virtual void Close();
+    bool IsOpen() const { return m_Visible->IsActive(); }
+
+    void OnDestroy() override;
+
+protected:
+    ui::Layout& GetLayout() const { return *m_Visible; }
+
+private:
+    Handle<ui::Layout> m_Visible;
+    bool m_Escape = false;
+};
+
+template <class T>
+using NormalPopup = SingleTon<T, Popup>;
+
+// Makes a popup under `parent` from a layout such as "core/Quit".
+template <class T>
+T& AddPopup(Node& parent, const std::string& layoutName, BackKey backKey = BackKey::Closes)
+{
+    T& popup = parent.AddChild(layoutName.substr(layoutName.rfind('/') + 1)).template Add<T>();
+    popup.Popup::Load(layoutName, backKey);
+    return popup;
+}
+
+}  // namespace game

@@ -1,0 +1,26 @@
+#include "game/core/QuitMgr.h"
+
+#include "game/core/Sounds.h"
+#include "game/core/SystemMgr.h"
+
+namespace game {
+
+void QuitMgr::Bind(ui::Layout& /*layout*/)
+{
+    AddHandler("Click_Accept", &QuitMgr::Click_Accept);
+    AddHandler("Click_Close", &QuitMgr::Click_Close);
+}
+
+void QuitMgr::Click_Accept()
+{
+    Click_Close();
+    System().Quit();
+}
+
+void QuitMgr::Click_Close()
+{
+    PlayClick();
+    Close();
+}
+
+}  // namespace game
