@@ -20,7 +20,8 @@ nlohmann::json ReadConfig()
     if (!file)
         throw ContentError({ConfigPath}, "is not in the package");
 
-    const auto text = wire::CryptUtil::AESDecryptString(Trim(Split(*file, '\n').front()), GetSettings().passPhrases.config);
+    const auto text =
+        wire::CryptUtil::AESDecryptString(Trim(Split(*file, '\n').front()), GetSettings().passPhrases.config);
     auto config = nlohmann::json::parse(text.value_or(""), nullptr, false);
     if (!config.is_object())
         throw ContentError({ConfigPath}, "cannot be deciphered");

@@ -8,8 +8,25 @@ namespace game {
 
 // The tutorial's scripts, in the order in which a new player meets them.
 enum class Script {
-    Attendance, Fairy, Party, LvUp, Boss, BossClear, Gacha, GachaB, PartyB, LvUpB, Temple, Resurrection,
-    ResurrectionB, Achieve, GachaC, Dungeon, Raid, Tower, Colosseum,
+    Attendance,
+    Fairy,
+    Party,
+    LvUp,
+    Boss,
+    BossClear,
+    Gacha,
+    GachaB,
+    PartyB,
+    LvUpB,
+    Temple,
+    Resurrection,
+    ResurrectionB,
+    Achieve,
+    GachaC,
+    Dungeon,
+    Raid,
+    Tower,
+    Colosseum,
 };
 
 // The tutorial, as the screens that it leads through see it.

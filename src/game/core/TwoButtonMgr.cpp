@@ -61,7 +61,8 @@ void AskToConfirm(TextId question, Callback onConfirm, Callback onCancel)
 
 void AskToConfirm(const std::string& question, Callback onConfirm, Callback onCancel)
 {
-    TwoButtonMgr::Instance()->Show(std::move(onConfirm), std::move(onCancel), Text::Ok, Text::Cancel, Text::Notice, question);
+    TwoButtonMgr::Instance()->Show(std::move(onConfirm), std::move(onCancel), Text::Ok, Text::Cancel, Text::Notice,
+                                   question);
 }
 
 }  // namespace game

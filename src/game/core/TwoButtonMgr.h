@@ -19,7 +19,8 @@ public:
     void Bind(ui::Layout& layout) override;
 
     void Show(Callback onConfirm, Callback onCancel, TextId confirm, TextId cancel, TextId title, TextId info);
-    void Show(Callback onConfirm, Callback onCancel, TextId confirm, TextId cancel, TextId title, const std::string& info);
+    void Show(Callback onConfirm, Callback onCancel, TextId confirm, TextId cancel, TextId title,
+              const std::string& info);
     void Show(Callback onConfirm, Callback onCancel, TextId confirm, TextId cancel, TextId title, TextId info,
               const ItemLine& line);
 
