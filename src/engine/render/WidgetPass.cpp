@@ -49,8 +49,10 @@ void main()
         float distance = textureLod(glyphs, vUv, 0.0).r - vShading.y;
         result = vColour * clamp(distance * vShading.x + 0.5, 0.0, 1.0);
     } else {
-        // The bias keeps outlines crisp between two mipmaps.
-        vec4 painted = texture(picture, vUv, -0.5) * vColour;
+        // The sharper axis picks the mipmap, so that the squeezed middle of a sliced sprite does not blur.
+        vec2 texel = vUv * vec2(textureSize(picture, 0));
+        float mipmap = log2(max(min(length(dFdx(texel)), length(dFdy(texel))), 1.0)) - 0.5;
+        vec4 painted = textureLod(picture, vUv, mipmap) * vColour;
         result = vec4(mix(painted.rgb, vec3(dot(painted.rgb, vec3(0.27, 0.5, 0.1))), vShading.y), painted.a);
     }
 })";

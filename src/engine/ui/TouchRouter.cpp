@@ -73,7 +73,7 @@ void TouchRouter::Move(Vec2 point)
     const Vec2 distance = point - m_Finger;
     const bool scrolls = m_Scroll && m_Scroll->CanScroll();
     const bool drags = m_Pressed && m_Pressed->WantsDrags();
-    if ((!scrolls && !drags) || (!m_Dragging && glm::length(distance) < DragThreshold))
+    if ((!scrolls && !drags) || glm::length(distance) <= (m_Dragging ? 0 : DragThreshold))
         return;
 
     m_Dragging = true;

@@ -1,5 +1,6 @@
 #include "engine/render/OffscreenContext.h"
 #include "engine/render/Renderer.h"
+#include "engine/scene/Prefab.h"
 #include "engine/ui/Screen.h"
 
 #include <gmock/gmock.h>
@@ -73,7 +74,12 @@ TEST(WidgetPass, DrawsTheKitWholeInAFewCalls)
     layout.Get<Label>("Hero1/Level")->SetText("Lv. 120");
     screen.Tap("Sort");
     screen.Run(1);
-    KeepPicture(renderer.Capture(Window), "sampler");
+    const Vec2 stand = layout.Get("Model")->GetCanvasPosition();
+    const glm::ivec3 withoutHero = ColourAt(renderer.Capture(Window), stand);
+    Instantiate("Prefab/hero/hero1", *layout.Get<Node>("Stand"));
+    const Image sampler = renderer.Capture(Window);
+    KeepPicture(sampler, "sampler");
+    EXPECT_NE(ColourAt(sampler, stand), withoutHero);
 
     EXPECT_THAT(ListWidgets(), testing::Each(testing::Field(&Sighting::overflows, false)));
     EXPECT_THAT(Engine::Current().Missing(), testing::IsEmpty());

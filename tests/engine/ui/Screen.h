@@ -39,14 +39,16 @@ public:
         Send({InputEvent::Kind::FingerUp, to});
     }
 
-    void Tap(Vec2 point) { Drag(point, point); }
-    void Tap(std::string_view tail) { Tap(FindWidgets(tail).at(0).tapPoint.value()); }
+    void TapAt(Vec2 point) { Drag(point, point); }
+    void Tap(std::string_view tail) { TapAt(FindWidgets(tail).at(0).tapPoint.value()); }
 
 private:
     std::string MakePackage(const std::string& xml) const
     {
         const Package built(PackageFolder());
-        for (const char* folder : {"Atlas/", "Fonts/", "Layouts/kit/", "Layouts/theme", "Textures/face/face1"}) {
+        for (const char* folder :
+             {"Atlas/", "Fonts/", "Layouts/kit/", "Layouts/theme", "Textures/face/face1", "Prefab/view/",
+              "Prefab/hero/hero1.", "Models/hero/hero1.", "Prefab/effect/awaken"}) {
             for (const std::string& path : built.List(folder))
                 EXPECT_TRUE(WriteFileAtomically(m_Package.Path() + '/' + path, *built.Read(path)));
         }
