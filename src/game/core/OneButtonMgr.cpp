@@ -93,4 +93,9 @@ void ShowMessage(const std::string& info, Callback onFinished)
     OneButtonMgr::Instance()->Show(std::move(onFinished), Text::Ok, info);
 }
 
+void ShowReward(TextId info, const Reward& reward, Callback onFinished)
+{
+    OneButtonMgr::Instance()->Show(std::move(onFinished), Text::Ok, Text::Notice, info, reward);
+}
+
 }  // namespace game

@@ -36,5 +36,7 @@ private:
 // A notice with an OK button, which is how nearly every message is shown.
 void ShowMessage(TextId info, Callback onFinished = {});
 void ShowMessage(const std::string& info, Callback onFinished = {});
+// The same, with the picture of a reward.
+void ShowReward(TextId info, const Reward& reward, Callback onFinished = {});
 
 }  // namespace game

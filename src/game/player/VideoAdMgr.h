@@ -10,7 +10,6 @@ public:
     void SetVideoAd();
     // Runs the reward once a video has been watched to its end.
     void ShowAD(Callback onFinished);
-    static void OnApplicationPause(bool paused);
 
 private:
     void OnAdFinishedEvent(const std::string& placementId, bool watchedToEnd);

@@ -1,13 +1,11 @@
 #pragma once
 
 #include "engine/runtime/Component.h"
+#include "game/core/text/TextId.h"
 
 // The ways to name the account that the game logs in with. Each stores its choice in the preferences,
 // where the next login reads it.
 namespace game::SignIn {
-
-// The stored login type until the player has chosen.
-inline constexpr std::string_view NoType = "None";
 
 void AsGuest();
 
@@ -17,7 +15,8 @@ void WithSocialNetwork(engine::Callback signedIn);
 
 void Forget();
 
-// The sprite that stands for this build's games service.
+// The sprite and the name of this build's games service.
 std::string_view GamesServiceIcon();
+SystemTextId GamesServiceName();
 
 }  // namespace game::SignIn

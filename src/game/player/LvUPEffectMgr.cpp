@@ -1,0 +1,64 @@
+#include "game/player/LvUPEffectMgr.h"
+
+#include "engine/scene/ParticleSystem.h"
+#include "engine/ui/Widgets.h"
+#include "game/core/Sounds.h"
+#include "game/core/text/Texts.h"
+#include "game/player/PlayerMgr.h"
+#include "text/common.h"
+
+#include <algorithm>
+
+namespace game {
+
+namespace {
+
+constexpr std::string_view CountdownRoutine = "CloseTimer";
+constexpr int SecondsShown = 5;
+constexpr int BonusPercentPerLevel = 5;
+
+}  // namespace
+
+void LvUPEffectMgr::Bind(ui::Layout& /*layout*/)
+{
+    AddHandler("Click_Close", &LvUPEffectMgr::Click_Close);
+}
+
+void LvUPEffectMgr::Show()
+{
+    Open();
+    PlaySound(Fx::LevelUp);
+    GetLayout().Get<ui::View>("Confetti")->Find<ParticleSystem>()->Play();
+    SetScreen();
+}
+
+void LvUPEffectMgr::Click_Close()
+{
+    Close();
+    StopRoutine(CountdownRoutine);
+}
+
+void LvUPEffectMgr::SetScreen()
+{
+    ShowLevel("Before", std::max(0, Player().GetLv() - 1));
+    ShowLevel("After", Player().GetLv());
+    StartRoutine(CountdownRoutine, CloseTimer());
+}
+
+void LvUPEffectMgr::ShowLevel(const std::string& side, int lv)
+{
+    GetLayout().Get<ui::Label>("Level/" + side)->SetText(std::to_string(lv + 1));
+    for (const auto& bonus : GetLayout().GetAll<ui::Label>("Bonus#/" + side))
+        bonus->SetText(Format("{0}%", lv * BonusPercentPerLevel));
+}
+
+Routine LvUPEffectMgr::CloseTimer()
+{
+    for (int left = SecondsShown; left > 0; --left) {
+        GetLayout().Get<ui::Label>("Countdown")->SetText(Format(Text::ClosesIn, left));
+        co_await RealSeconds(1);
+    }
+    Click_Close();
+}
+
+}  // namespace game

@@ -1,0 +1,168 @@
+#include "game/core/Hub.h"
+#include "game/core/SceneName.h"
+#include "game/core/SystemMgr.h"
+#include "game/player/AccountSync.h"
+#include "game/player/LvUPEffectMgr.h"
+#include "game/player/PlayerMgr.h"
+#include "game/tables/CSVMgr.h"
+#include "game/tables/Rates.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace game {
+
+namespace {
+
+constexpr int StagesPerExtraPoint = 10000;
+// Per mille, like every other bonus.
+constexpr int DiamondRebirthBonus = 1000;
+constexpr int VideoRebirthBonus = 100;
+constexpr int CombatGoldPerRebirth = 100;
+
+int SaturatingSum(int a, int b)
+{
+    return static_cast<int>(std::min<long long>(static_cast<long long>(a) + b, std::numeric_limits<int>::max()));
+}
+
+} // namespace
+
+int PlayerMgr::GetEpisodeInTable() const
+{
+    const int episodes = Tables().GetEpisodeCnt();
+    return episodes == 0 ? 0 : m_Progress.stage / StagesPerEpisode % episodes;
+}
+
+int PlayerMgr::GetStageInTable() const
+{
+    if (m_Progress.stage < Tables().GetStageCount())
+        return m_Progress.stage;
+    const int once = Tables().GetNonLoopStageCount();
+    const int looping = Tables().GetLoopStageCount();
+    return once + (m_Progress.stage - std::abs(once - looping)) % looping;
+}
+
+void PlayerMgr::SetStage(int stage, Post post)
+{
+    m_Progress.stage = stage;
+    if (post == Post::No)
+        return;
+    RaiseBest(AchievementType::BestStage, stage);
+    Sync().UpdatePlayerStage();
+}
+
+void PlayerMgr::AddStage(StageWin win, int stages)
+{
+    if (!IsBossStage() || win == StageWin::Boss || win == StageWin::BossAway) {
+        m_Progress.stage += stages;
+        if (win == StageWin::Waves || win == StageWin::Boss)
+            SetPoint(m_Progress.stage / StagesPerExtraPoint + 1);
+        Sync().UpdatePlayerStage();
+    }
+    RaiseBest(AchievementType::BestStage, m_Progress.stage);
+    stageAdvanced.emit();
+}
+
+void PlayerMgr::SetPoint(int points)
+{
+    Sync().UpdatePlayerBattlePoint(points);
+    AddAchievementValue(AchievementType::BattlePoints, points);
+}
+
+void PlayerMgr::SetLv(int lv)
+{
+    m_Account.lv = std::min(lv, Tables().GetPlayerMaxLv());
+}
+
+void PlayerMgr::SetExp(int exp)
+{
+    m_Account.exp = std::max(exp, 0);
+}
+
+int PlayerMgr::GetNeedExp() const
+{
+    return Tables().GetPlayerNeedExp(m_Account.lv);
+}
+
+void PlayerMgr::AddEXP(int amount)
+{
+    const int need = GetNeedExp();
+    const int total = SaturatingSum(m_Account.exp, amount);
+    if (m_Account.lv < Tables().GetPlayerMaxLv()) {
+        m_Account.exp = total;
+        if (total >= need)
+            LevelUp();
+    } else if (m_Account.exp == need) {
+        return;
+    } else {
+        m_Account.exp = std::min(total, need);
+    }
+    Sync().UpdatePlayerExp();
+}
+
+void PlayerMgr::LevelUp()
+{
+    m_Account.exp -= GetNeedExp();
+    ++m_Account.lv;
+    levelGained.emit();
+    if (auto* popup = LvUPEffectMgr::Instance())
+        popup->Show();
+    if (System().GetSceneName() == SceneName::Stage)
+        Hub::Get().RedrawMainScreen();
+}
+
+void PlayerMgr::AddResurrection()
+{
+    ++m_Progress.resurrection;
+    Sync().UpdatePlayerResurrection();
+}
+
+int PlayerMgr::GetRebirthStage() const
+{
+    return static_cast<int>(GetPlayerSkillBuff(AbilityType::RebirthStage) / PerMille * static_cast<float>(m_Progress.stage));
+}
+
+RebirthStones PlayerMgr::GetReceivableResurrectionStone(RebirthBonus extras) const
+{
+    const int shifted = m_Progress.stage + 50;
+    const int step = shifted / 20;
+    const int half = m_Progress.stage / 2;
+    const float square = static_cast<float>(step) * static_cast<float>(step);
+    const double base = square * static_cast<float>(shifted) / 100 + static_cast<float>(half) + 50;
+
+    const int chosen = (extras.diamonds ? DiamondRebirthBonus : 0) + (extras.video ? VideoRebirthBonus : 0);
+    const float rate = (static_cast<float>(chosen) + GetPlayerSkillBuff(AbilityType::AddResStoneRate)
+                        + GetEquipAbilityForPlayer(AbilityType::AddResStoneRate))
+        / PerMille;
+    return {.base = base, .bonus = std::max(0.0, (base + base * rate) - base)};
+}
+
+void PlayerMgr::AddFloor()
+{
+    ++m_Progress.floor;
+    Sync().UpdatePlayerFloor();
+    if (GetAchievementValue(AchievementCategory::Permanent, AchievementType::BestFloor) < m_Progress.floor)
+        AddAchievementValue(AchievementType::BestFloor, m_Progress.floor, Tally::Replace);
+}
+
+void PlayerMgr::ResetFloor()
+{
+    m_Progress.floor = 0;
+    Sync().UpdatePlayerFloor();
+}
+
+double PlayerMgr::GetRewardGoldWhenKillEnemy() const
+{
+    const auto stage = static_cast<float>(m_Progress.stage);
+    const float rebirths = static_cast<float>(CombatGoldPerRebirth * m_Progress.resurrection) + PerMille;
+    const float rate = (GetPlayerSkillBuff(AbilityType::AddGetCombatGoldRate) + rebirths) / PerMille;
+    return RoundEven(std::pow(stage * stage + 10, 3.0F) * rate);
+}
+
+double PlayerMgr::GetRewardGoldWhenBuyProduct(int package, int product) const
+{
+    return RoundEven(GetFairyRewardPerSecond() * Tables().GetPackageValue(package, product));
+}
+
+} // namespace game

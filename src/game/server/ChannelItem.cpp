@@ -1,0 +1,26 @@
+#include "game/server/ChannelItem.h"
+
+#include "engine/ui/Widgets.h"
+#include "game/core/Sounds.h"
+#include "game/player/PlayerMgr.h"
+#include "game/server/ChannelMgr.h"
+#include "game/tables/CSVMgr.h"
+
+namespace game {
+
+void ChannelItem::SetScreen()
+{
+    const int channel = GetChannel();
+    m_Row->Get<ui::Label>("Number")->SetText(std::to_string(channel));
+    m_Row->Get<ui::Label>("Name")->SetText(Tables().GetChannelName(channel));
+    m_Row->Get("Chosen")->SetActive(channel == Player().GetChannel());
+    m_Row->Get("Recommended")->SetActive(Tables().GetChannelIcon(channel) == 1);
+}
+
+void ChannelItem::OnClick()
+{
+    PlayClick();
+    ChannelMgr::Instance()->SetChannel(GetChannel());
+}
+
+}  // namespace game
