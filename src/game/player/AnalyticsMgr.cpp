@@ -46,7 +46,8 @@ void AnalyticsMgr::Awake()
     Analytics().Initialise(GetPlatform().device.Identifier());
     Analytics().InitialiseLiveOps();
     Analytics().RequestPopupResources();
-    Analytics().SetNotificationStyle({.smallIcon = "ic_stat_white_icon_g", .largeIcon = "ic_stat_white_icon", .backgroundArgb = "ffffffff"});
+    Analytics().SetNotificationStyle(
+        {.smallIcon = "ic_stat_white_icon_g", .largeIcon = "ic_stat_white_icon", .backgroundArgb = "ffffffff"});
     WindowEvents::Current().focusChanged.connect(&OnApplicationFocus);
 }
 

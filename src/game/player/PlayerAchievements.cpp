@@ -14,11 +14,12 @@ using enum AchievementCategory;
 
 bool HasGoalOfType(AchievementCategory category, AchievementType type)
 {
-    const int firstGoal = category == Permanent ? Tables().AchievePermanentHasType(type) : Tables().AchievePeriodHasType(category, type);
+    const int firstGoal =
+        category == Permanent ? Tables().AchievePermanentHasType(type) : Tables().AchievePeriodHasType(category, type);
     return firstGoal >= 0;
 }
 
-} // namespace
+}  // namespace
 
 AchievementState& PlayerMgr::Achievements(AchievementCategory category)
 {
@@ -34,20 +35,13 @@ const AchievementState& PlayerMgr::GetAchievements(AchievementCategory category)
 std::optional<int> PlayerMgr::ComputedCounter(AchievementType type) const
 {
     switch (type) {
-    case AchievementType::Rebirths:
-        return m_Progress.resurrection;
-    case AchievementType::HeroesOwned:
-        return HeroCnt();
-    case AchievementType::HeroesAwakened4:
-        return HeroAwakenCnt(4);
-    case AchievementType::HeroesAwakened5:
-        return HeroAwakenCnt(5);
-    case AchievementType::AccountLv:
-        return m_Account.lv + 1;
-    case AchievementType::HeroGradeSum:
-        return SumHeroGrade();
-    default:
-        return std::nullopt;
+    case AchievementType::Rebirths: return m_Progress.resurrection;
+    case AchievementType::HeroesOwned: return HeroCnt();
+    case AchievementType::HeroesAwakened4: return HeroAwakenCnt(4);
+    case AchievementType::HeroesAwakened5: return HeroAwakenCnt(5);
+    case AchievementType::AccountLv: return m_Account.lv + 1;
+    case AchievementType::HeroGradeSum: return SumHeroGrade();
+    default: return std::nullopt;
     }
 }
 
@@ -126,7 +120,8 @@ int PlayerMgr::GetAchievePermanentIDX(int chain) const
 {
     int row = Tables().GetAchievePermanatStart(chain);
     // A chain may have been shortened since it was claimed: it then stands at its last row.
-    for (int left = GetAchievementChecker(Permanent, chain); left > 0 && Tables().GetAchievePermanentNext(row) >= 0; --left)
+    for (int left = GetAchievementChecker(Permanent, chain); left > 0 && Tables().GetAchievePermanentNext(row) >= 0;
+         --left)
         row = Tables().GetAchievePermanentNext(row);
     return row;
 }
@@ -135,13 +130,14 @@ bool PlayerMgr::CanClaimAchievement(AchievementCategory category, int num) const
 {
     const CSVMgr& tables = Tables();
     if (category != Permanent) {
-        return GetAchievementChecker(category, num) == 0
-            && GetAchievementProgress(category, tables.GetAchievePeriodType(category, num))
-            >= tables.GetAchievePeriodValue(category, num);
+        return GetAchievementChecker(category, num) == 0 &&
+               GetAchievementProgress(category, tables.GetAchievePeriodType(category, num)) >=
+                   tables.GetAchievePeriodValue(category, num);
     }
     const int row = GetAchievePermanentIDX(num);
-    return tables.GetAchievePermanentNext(row) >= 0
-        && GetAchievementProgress(Permanent, tables.GetAchievePermanentType(row)) >= tables.GetAchievePermanentValue(row);
+    return tables.GetAchievePermanentNext(row) >= 0 &&
+           GetAchievementProgress(Permanent, tables.GetAchievePermanentType(row)) >=
+               tables.GetAchievePermanentValue(row);
 }
 
 void PlayerMgr::AddAchievementChecker(AchievementCategory category, int num)
@@ -149,8 +145,10 @@ void PlayerMgr::AddAchievementChecker(AchievementCategory category, int num)
     const CSVMgr& tables = Tables();
     const bool chain = category == Permanent;
     const int row = chain ? GetAchievePermanentIDX(num) : num;
-    const int item = chain ? tables.GetAchievePermanentRewardType(row) : tables.GetAchievePeriodRewardType(category, row);
-    const double amount = chain ? tables.GetAchievePermanentRewardValue(row) : tables.GetAchievePeriodRewardValue(category, row);
+    const int item =
+        chain ? tables.GetAchievePermanentRewardType(row) : tables.GetAchievePeriodRewardType(category, row);
+    const double amount =
+        chain ? tables.GetAchievePermanentRewardValue(row) : tables.GetAchievePeriodRewardValue(category, row);
 
     if (category == Daily)
         CountProgress(AchievementType::DailyClaims);
@@ -176,4 +174,4 @@ bool PlayerMgr::CheckAchieve() const
     return std::ranges::any_of(m_Achievements, &AchievementState::claimable);
 }
 
-} // namespace game
+}  // namespace game

@@ -21,7 +21,7 @@ auto& Find(auto& artifacts, int id)
     return *found;
 }
 
-} // namespace
+}  // namespace
 
 const OwnedArtifact& PlayerMgr::GetArtifact(int id) const
 {
@@ -166,4 +166,4 @@ float PlayerMgr::GetEquipAbilityForPlayer(AbilityType ability) const
     return sum;
 }
 
-} // namespace game
+}  // namespace game

@@ -16,7 +16,7 @@ namespace {
 constexpr float ShowcaseSpeed = 1.5F;
 constexpr double SecondsPerHour = 3600;
 
-} // namespace
+}  // namespace
 
 void PlayerMgr::Update()
 {
@@ -38,7 +38,8 @@ void PlayerMgr::Update()
 
 void PlayerMgr::CountPlayHour()
 {
-    if (Time().RealNow() >= SecondsPerHour && GetAchievementValue(AchievementCategory::Daily, AchievementType::PlayHours) == 0)
+    if (Time().RealNow() >= SecondsPerHour &&
+        GetAchievementValue(AchievementCategory::Daily, AchievementType::PlayHours) == 0)
         CountProgress(AchievementType::PlayHours);
 }
 
@@ -81,7 +82,8 @@ float PlayerMgr::GetPlaySpeed() const
 
 void PlayerMgr::ChangeSpeed(int speed, double seconds, SpeedPeriod period)
 {
-    const double start = period == SpeedPeriod::Extend ? std::max(m_Boosts.playSpeedEnd, SystemMgr::GetTimestamp()) : SystemMgr::GetTimestamp();
+    const double start = period == SpeedPeriod::Extend ? std::max(m_Boosts.playSpeedEnd, SystemMgr::GetTimestamp())
+                                                       : SystemMgr::GetTimestamp();
     m_Boosts.playSpeed = speed;
     m_Boosts.playSpeedEnd = start + seconds;
     Time().SetScale(GetPlaySpeed());
@@ -101,4 +103,4 @@ void PlayerMgr::SetAutoSkill(double end, Post post)
         Sync().UpdatePlayerAutoSkill();
 }
 
-} // namespace game
+}  // namespace game

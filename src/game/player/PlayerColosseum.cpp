@@ -11,7 +11,8 @@ namespace game {
 
 float PlayerMgr::GetColosseumWinRate() const
 {
-    return m_Colosseum.battles <= 0 ? 0 : static_cast<float>(m_Colosseum.wins) / static_cast<float>(m_Colosseum.battles);
+    return m_Colosseum.battles <= 0 ? 0
+                                    : static_cast<float>(m_Colosseum.wins) / static_cast<float>(m_Colosseum.battles);
 }
 
 void PlayerMgr::AddColosseumCnt()
@@ -44,7 +45,8 @@ void PlayerMgr::GetSaveRank()
 
 void PlayerMgr::GetSaveBattleRank()
 {
-    if (ClaimSeason(m_Colosseum.lastBattleSeason, BattleSeasonReward(m_Colosseum.lastBattleSeason), Text::RankingRewardMailed))
+    if (ClaimSeason(m_Colosseum.lastBattleSeason, BattleSeasonReward(m_Colosseum.lastBattleSeason),
+                    Text::RankingRewardMailed))
         Sync().UpdatePlayerBRank();
 }
 
@@ -60,4 +62,4 @@ bool PlayerMgr::ClaimSeason(SeasonResult& result, int diamonds, TextId message)
     return true;
 }
 
-} // namespace game
+}  // namespace game

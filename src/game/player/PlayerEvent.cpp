@@ -24,7 +24,7 @@ bool HasMissionOfType(int openDays, AchievementType type)
     return false;
 }
 
-} // namespace
+}  // namespace
 
 std::string PlayerMgr::GetEventEndText() const
 {
@@ -48,7 +48,8 @@ int PlayerMgr::GetEventValueFromType(AchievementType type) const
     if (const auto computed = ComputedCounter(type))
         return *computed;
     using Limits = std::numeric_limits<int>;
-    return static_cast<int>(std::clamp<double>(m_Event.values.at(static_cast<size_t>(type)), Limits::min(), Limits::max()));
+    return static_cast<int>(
+        std::clamp<double>(m_Event.values.at(static_cast<size_t>(type)), Limits::min(), Limits::max()));
 }
 
 int PlayerMgr::GetEventValueFromIDX(int mission) const
@@ -109,4 +110,4 @@ void PlayerMgr::CompleteEventCheck(int mission)
     UpdateEventCheckable();
 }
 
-} // namespace game
+}  // namespace game

@@ -32,7 +32,8 @@ void PlayerMgr::RemoveExplorationHero(int area, int position)
 
 bool PlayerMgr::CheckExplorationHero(int hero) const
 {
-    return std::ranges::none_of(m_Expeditions, [hero](const Expedition& party) { return Contains(party.heroes, hero); });
+    return std::ranges::none_of(m_Expeditions,
+                                [hero](const Expedition& party) { return Contains(party.heroes, hero); });
 }
 
 void PlayerMgr::ExplorationCheck()
@@ -46,4 +47,4 @@ void PlayerMgr::ExplorationCheck()
     }
 }
 
-} // namespace game
+}  // namespace game

@@ -16,7 +16,7 @@ namespace {
 constexpr int FairyGoldPerRebirth = 500;
 constexpr int MaxFairyGoldFromRebirths = 10000;
 
-} // namespace
+}  // namespace
 
 void PlayerMgr::SelectFairy(int fairy)
 {
@@ -104,12 +104,9 @@ bool PlayerMgr::MeetsFairyRequirement(int fairy) const
 {
     const int needed = Tables().GetFairyRequirementValue(fairy);
     switch (Tables().GetFairyRequirementType(fairy)) {
-    case FairyRequirement::Rebirths:
-        return m_Progress.resurrection >= needed;
-    case FairyRequirement::Stage:
-        return m_Progress.stage + 1 >= needed;
-    case FairyRequirement::ColosseumWins:
-        return m_Colosseum.wins >= needed;
+    case FairyRequirement::Rebirths: return m_Progress.resurrection >= needed;
+    case FairyRequirement::Stage: return m_Progress.stage + 1 >= needed;
+    case FairyRequirement::ColosseumWins: return m_Colosseum.wins >= needed;
     }
     return false;
 }
@@ -133,4 +130,4 @@ void PlayerMgr::UpdateFairySkillBuff()
         m_Fairy.buffs.Add(Tables().GetFairySkillAbilityType(fairy), Tables().GetFairySkillAbilityValue(fairy));
 }
 
-} // namespace game
+}  // namespace game

@@ -22,4 +22,4 @@ void PlayerMgr::SetQuest(int steps, Post post)
         Sync().UpdatePlayerQuest();
 }
 
-} // namespace game
+}  // namespace game

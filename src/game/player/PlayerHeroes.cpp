@@ -18,7 +18,7 @@ bool Matches(int wanted, int actual)
     return wanted == -1 || wanted == actual;
 }
 
-} // namespace
+}  // namespace
 
 bool PlayerMgr::AddHero(int hero, HeroLog log, Post post)
 {
@@ -94,8 +94,9 @@ void PlayerMgr::CheckHeroUP()
 {
     const CSVMgr& tables = Tables();
     for (int hero = 0; hero < std::ssize(m_Roster.heroes); ++hero) {
-        m_Roster.canAwaken[hero] = tables.GetAwakenItem(hero) >= 0 && GetHeroAwakenItem(hero) >= GetHeroAwakenCost(hero)
-            && GetHeroAwaken(hero) < tables.GetHeroMaxAwaken(hero);
+        m_Roster.canAwaken[hero] = tables.GetAwakenItem(hero) >= 0 &&
+                                   GetHeroAwakenItem(hero) >= GetHeroAwakenCost(hero) &&
+                                   GetHeroAwaken(hero) < tables.GetHeroMaxAwaken(hero);
     }
 }
 
@@ -114,8 +115,8 @@ int PlayerMgr::HeroCnt(int awaken, int race, int heroClass) const
     const CSVMgr& tables = Tables();
     int count = 0;
     for (int hero = 0; hero < std::ssize(m_Roster.heroes); ++hero) {
-        if (HasHero(hero) && Matches(awaken, tables.GetAwaken(hero)) && Matches(race, tables.GetRace(hero))
-            && Matches(heroClass, tables.GetType(hero)))
+        if (HasHero(hero) && Matches(awaken, tables.GetAwaken(hero)) && Matches(race, tables.GetRace(hero)) &&
+            Matches(heroClass, tables.GetType(hero)))
             ++count;
     }
     return count;
@@ -188,4 +189,4 @@ void PlayerMgr::CheckNewConnection()
                                                    [this](int effect) { return CanClaimConnection(effect); });
 }
 
-} // namespace game
+}  // namespace game

@@ -72,11 +72,10 @@ Routine PlayerMgr::DelayShowDungeonResult(DungeonOutcome outcome)
     const int dungeon = std::exchange(m_PlayDungeon, -1);
     switch (outcome) {
     case DungeonOutcome::Won:
-        ShowReward(Text::DungeonCleared, {RewardType::Item, Tables().GetDungeonRewardIDX(dungeon), static_cast<double>(Tables().GetDungeonRewardCount(dungeon))});
+        ShowReward(Text::DungeonCleared, {RewardType::Item, Tables().GetDungeonRewardIDX(dungeon),
+                                          static_cast<double>(Tables().GetDungeonRewardCount(dungeon))});
         break;
-    case DungeonOutcome::WonUnpaid:
-        ShowMessage(Text::DungeonCleared);
-        break;
+    case DungeonOutcome::WonUnpaid: ShowMessage(Text::DungeonCleared); break;
     case DungeonOutcome::Lost:
         OneButtonMgr::Instance()->Show({}, Text::Ok, Text::DefeatTitle, Text::DungeonFailed);
         break;
@@ -116,7 +115,8 @@ void PlayerMgr::GetStoreDaily()
             if (type == RewardType::None)
                 continue;
             Sync().InsertMail(Text::DailyPackageMailTitle, Text::DailyPackageMailBody, type,
-                              tables.GetStoreDailyID(owned.package, slot), tables.GetStoreDailyValue(owned.package, slot));
+                              tables.GetStoreDailyID(owned.package, slot),
+                              tables.GetStoreDailyValue(owned.package, slot));
         }
     }
 }
@@ -129,7 +129,9 @@ void PlayerMgr::ResetSecret_Store(int tab)
             SetSecret_Store(tab, slot, {.num = slot, .limit = SecretStoreList::Fixed, .count = -1});
         } else {
             const int drawn = Tables().GetSecret_StoreNum(tab);
-            SetSecret_Store(tab, slot, {.num = drawn, .limit = SecretStoreList::Limited, .count = Tables().GetSecret_StoreCount(tab, drawn)});
+            SetSecret_Store(
+                tab, slot,
+                {.num = drawn, .limit = SecretStoreList::Limited, .count = Tables().GetSecret_StoreCount(tab, drawn)});
         }
         Sync().UpdateSecret_Store(tab, slot);
     }
@@ -147,4 +149,4 @@ const SecretStoreRecord& PlayerMgr::GetSecret_StoreProduct(int tab, int slot) co
     return Tables().GetSecret_Store(tab, offer.limit, offer.num);
 }
 
-} // namespace game
+}  // namespace game

@@ -65,4 +65,4 @@ AccountSync& PlayerMgr::Sync() const
     return *m_Sync;
 }
 
-} // namespace game
+}  // namespace game

@@ -50,4 +50,4 @@ void PlayerMgr::SetVoiceRotation(int fighting)
         m_VoiceRotation = 0;
 }
 
-} // namespace game
+}  // namespace game

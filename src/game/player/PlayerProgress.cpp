@@ -26,7 +26,7 @@ int SaturatingSum(int a, int b)
     return static_cast<int>(std::min<long long>(static_cast<long long>(a) + b, std::numeric_limits<int>::max()));
 }
 
-} // namespace
+}  // namespace
 
 int PlayerMgr::GetEpisodeInTable() const
 {
@@ -120,7 +120,8 @@ void PlayerMgr::AddResurrection()
 
 int PlayerMgr::GetRebirthStage() const
 {
-    return static_cast<int>(GetPlayerSkillBuff(AbilityType::RebirthStage) / PerMille * static_cast<float>(m_Progress.stage));
+    return static_cast<int>(GetPlayerSkillBuff(AbilityType::RebirthStage) / PerMille *
+                            static_cast<float>(m_Progress.stage));
 }
 
 RebirthStones PlayerMgr::GetReceivableResurrectionStone(RebirthBonus extras) const
@@ -132,9 +133,9 @@ RebirthStones PlayerMgr::GetReceivableResurrectionStone(RebirthBonus extras) con
     const double base = square * static_cast<float>(shifted) / 100 + static_cast<float>(half) + 50;
 
     const int chosen = (extras.diamonds ? DiamondRebirthBonus : 0) + (extras.video ? VideoRebirthBonus : 0);
-    const float rate = (static_cast<float>(chosen) + GetPlayerSkillBuff(AbilityType::AddResStoneRate)
-                        + GetEquipAbilityForPlayer(AbilityType::AddResStoneRate))
-        / PerMille;
+    const float rate = (static_cast<float>(chosen) + GetPlayerSkillBuff(AbilityType::AddResStoneRate) +
+                        GetEquipAbilityForPlayer(AbilityType::AddResStoneRate)) /
+                       PerMille;
     return {.base = base, .bonus = std::max(0.0, (base + base * rate) - base)};
 }
 
@@ -165,4 +166,4 @@ double PlayerMgr::GetRewardGoldWhenBuyProduct(int package, int product) const
     return RoundEven(GetFairyRewardPerSecond() * Tables().GetPackageValue(package, product));
 }
 
-} // namespace game
+}  // namespace game

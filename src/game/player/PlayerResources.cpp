@@ -31,7 +31,7 @@ void ShowShortage(int item)
         ShowMessage(Text::NotEnoughResources);
 }
 
-} // namespace
+}  // namespace
 
 bool PlayerMgr::IsItem(int item) const
 {
@@ -127,24 +127,13 @@ bool PlayerMgr::GrantReward(const Reward& reward, HeroLog log)
 {
     const auto& [type, id, amount] = reward;
     switch (type) {
-    case RewardType::Item:
-        AddResource(id, amount);
-        return true;
-    case RewardType::Hero:
-        AddHero(id, log);
-        return true;
-    case RewardType::Artifact:
-        AddArtifact(id, static_cast<int>(amount));
-        return true;
-    case RewardType::BattleSpeed:
-        GrantSpeed(id, amount);
-        return true;
-    case RewardType::Experience:
-        AddEXP(static_cast<int>(amount));
-        return true;
-    default:
-        return false;
+    case RewardType::Item: AddResource(id, amount); return true;
+    case RewardType::Hero: AddHero(id, log); return true;
+    case RewardType::Artifact: AddArtifact(id, static_cast<int>(amount)); return true;
+    case RewardType::BattleSpeed: GrantSpeed(id, amount); return true;
+    case RewardType::Experience: AddEXP(static_cast<int>(amount)); return true;
+    default: return false;
     }
 }
 
-} // namespace game
+}  // namespace game

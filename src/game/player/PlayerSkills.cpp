@@ -13,7 +13,7 @@ constexpr double TempleCooldown = 50;
 // The offerings that temple grades 1 to 5 take.
 constexpr std::array TempleGradeOfferings{12, 21, 29, 35, 38};
 
-} // namespace
+}  // namespace
 
 int PlayerMgr::GetPlayerSkillIDX(int ordinal)
 {
@@ -45,7 +45,8 @@ void PlayerMgr::UpdatePlayerSkillBuff()
     m_Skills.buffs = {};
     for (int skill = 0; skill < std::ssize(m_Skills.levels); ++skill) {
         if (const int level = m_Skills.levels[skill]; level >= 0)
-            m_Skills.buffs.Add(Tables().GetPlayerSkillAbilityType(skill), Tables().GetPlayerSkillAbilityTotalValue(skill, level));
+            m_Skills.buffs.Add(Tables().GetPlayerSkillAbilityType(skill),
+                               Tables().GetPlayerSkillAbilityTotalValue(skill, level));
     }
 }
 
@@ -61,7 +62,8 @@ int PlayerMgr::GetTempleGrade() const
     if (m_Progress.temple < 0)
         return 0;
     const double offered = GetResource(Tables().GetTempleResource(m_Progress.temple));
-    return static_cast<int>(std::ranges::count_if(TempleGradeOfferings, [offered](int needed) { return offered >= needed; }));
+    return static_cast<int>(
+        std::ranges::count_if(TempleGradeOfferings, [offered](int needed) { return offered >= needed; }));
 }
 
 void PlayerMgr::SetTempleCool()
@@ -74,4 +76,4 @@ double PlayerMgr::GetTempleCoolPer() const
     return (m_TempleCool - SystemMgr::GetTimestamp()) / TempleCooldown;
 }
 
-} // namespace game
+}  // namespace game

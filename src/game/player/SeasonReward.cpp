@@ -24,7 +24,7 @@ constexpr std::array<ShareTier, 9> ShareTiers{
 constexpr int Consolation = 10;
 constexpr int BattleSeasonFactor = 10;
 
-} // namespace
+}  // namespace
 
 int ColosseumSeasonReward(const SeasonResult& result)
 {
@@ -44,4 +44,4 @@ int BattleSeasonReward(const SeasonResult& result)
     return BattleSeasonFactor * ColosseumSeasonReward(result);
 }
 
-} // namespace game
+}  // namespace game

@@ -35,7 +35,8 @@ void ChannelMgr::SetChannel(int channel)
 
 void ChannelMgr::Click_OK()
 {
-    AskToConfirm(Format(Text::ChannelQuestion, Tables().GetChannelName(Player().GetChannel())), Guarded(&ChannelMgr::OK));
+    AskToConfirm(Format(Text::ChannelQuestion, Tables().GetChannelName(Player().GetChannel())),
+                 Guarded(&ChannelMgr::OK));
 }
 
 void ChannelMgr::OK()

@@ -87,7 +87,8 @@ void FillGoals(PlayerMgr& player, const ReplyData& login)
     };
     for (const ReplyData& row : login["AchievementChecker"].List()) {
         const AchievementCategory category = categoryOf(row);
-        player.SetAchievementChecker(category, row["A_Num"].Row(player.AchievementCheckerCnt(category)), row["A_Checker"].Int());
+        player.SetAchievementChecker(category, row["A_Num"].Row(player.AchievementCheckerCnt(category)),
+                                     row["A_Checker"].Int());
     }
     for (const ReplyData& row : login["AchievementValue"].List()) {
         const auto type = static_cast<AchievementType>(row["A_Type"].Row(Tables().GetAchievementCnt()));
@@ -126,12 +127,13 @@ void FillSecretStore(PlayerMgr& player, const ReplyData& login)
     for (const ReplyData& row : slots) {
         const int tab = row["S_Tab"].Row(SecretStoreTabCount);
         const int list = row["S_Limit"].Row(SecretStoreList::Count);
-        player.SetSecret_Store(tab, row["Num"].Row(SecretStoreSlots),
-                               {row["S_Num"].Row(Tables().GetSecret_StoreListCnt(tab, list)), list, row["S_Cnt"].Int()});
+        player.SetSecret_Store(
+            tab, row["Num"].Row(SecretStoreSlots),
+            {row["S_Num"].Row(Tables().GetSecret_StoreListCnt(tab, list)), list, row["S_Cnt"].Int()});
     }
 }
 
-} // namespace
+}  // namespace
 
 void FillPlayer(PlayerMgr& player, const ReplyData& login)
 {
@@ -167,4 +169,4 @@ void ApplySeason(PlayerMgr& player, const SeasonRecord& season)
         player.SetChargedItem(charged.row, charged.count, charged.since);
 }
 
-} // namespace game
+}  // namespace game

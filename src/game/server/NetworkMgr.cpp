@@ -137,7 +137,8 @@ void NetworkMgr::Receive(const Data& request, const HttpTransfer& transfer)
 {
     if (!transfer.error.empty())
         throw ReplyError(transfer.error);
-    const nlohmann::json parsed = ParseReply(wire::CryptUtil::AESDecryptString(transfer.body, GetSettings().passPhrases.envelope).value_or(""));
+    const nlohmann::json parsed =
+        ParseReply(wire::CryptUtil::AESDecryptString(transfer.body, GetSettings().passPhrases.envelope).value_or(""));
     const ReplyData reply(parsed);
     if (reply.Has("Check") && Check(reply["Check"]) && request.onFinished != nullptr)
         (this->*request.onFinished)(reply["Data"]);

@@ -70,7 +70,7 @@ size_t FirstCharacterSize(std::string_view text)
     return size;
 }
 
-} // namespace
+}  // namespace
 
 // ---- The account's own row
 
@@ -189,17 +189,24 @@ void NetworkMgr::UpdateConnection(int effect)
 void NetworkMgr::UpdateSecret_Store(int tab, int slot)
 {
     const SecretStoreSlot& offer = Player().GetSecret_Store(tab, slot);
-    Send(Upsert("T_SecretStore", Key("UpdateSecret_Store", slot), {{"Num", slot}, {"S_Tab", tab}, {"S_Num", offer.num}, {"S_Limit", offer.limit}, {"S_Cnt", offer.count}}));
+    Send(Upsert(
+        "T_SecretStore", Key("UpdateSecret_Store", slot),
+        {{"Num", slot}, {"S_Tab", tab}, {"S_Num", offer.num}, {"S_Limit", offer.limit}, {"S_Cnt", offer.count}}));
 }
 
 void NetworkMgr::UpdatePlayerDungeonE(int content)
 {
-    Send(Upsert("T_Dungeone", Key("UpdateDungeonE", content), {{"D_ContentType", content}, {"D_EntranceCount", Player().GetDungeonEEntranceCount(content)}, {"D_BuyCount", Player().GetDungeonEBuyCount(content)}}));
+    Send(Upsert("T_Dungeone", Key("UpdateDungeonE", content),
+                {{"D_ContentType", content},
+                 {"D_EntranceCount", Player().GetDungeonEEntranceCount(content)},
+                 {"D_BuyCount", Player().GetDungeonEBuyCount(content)}}));
 }
 
 void NetworkMgr::UpdateResetItem(int row)
 {
-    Send(Upsert("T_ResetItem", Key("UpdateResetItem", row), {{"RI_IDX", row}, {"RI_Value", Player().GetResetItem(row)}, {"RI_Reset", Tables().GetResetItemReset(row)}}));
+    Send(Upsert(
+        "T_ResetItem", Key("UpdateResetItem", row),
+        {{"RI_IDX", row}, {"RI_Value", Player().GetResetItem(row)}, {"RI_Reset", Tables().GetResetItemReset(row)}}));
 }
 
 void NetworkMgr::UpdateStoreDaily(int package, int count)
@@ -209,32 +216,41 @@ void NetworkMgr::UpdateStoreDaily(int package, int count)
 
 void NetworkMgr::UpdateChargedItem(int row)
 {
-    Send(Upsert("T_ChargedItem", Key("UpdateChargedItem", row), {{"CI_IDX", row}, {"CI_Cnt", Player().GetChargedItem(row)}, {"CI_Time", Player().GetChargedTime(row)}}));
+    Send(
+        Upsert("T_ChargedItem", Key("UpdateChargedItem", row),
+               {{"CI_IDX", row}, {"CI_Cnt", Player().GetChargedItem(row)}, {"CI_Time", Player().GetChargedTime(row)}}));
 }
 
 void NetworkMgr::UpdatePlayerSkill(int skill)
 {
-    Send(Upsert("T_PlayerSkill", Key("UpdatePlayerSkill", skill), {{"S_IDX", skill}, {"S_Enchant", Player().GetPlayerSkillEnchant(skill)}}));
+    Send(Upsert("T_PlayerSkill", Key("UpdatePlayerSkill", skill),
+                {{"S_IDX", skill}, {"S_Enchant", Player().GetPlayerSkillEnchant(skill)}}));
 }
 
 void NetworkMgr::UpdateAchievementChecker(AchievementCategory category, int num)
 {
-    Send(Upsert("T_AchievementChecker", Key("UpdateAchievementChecker", static_cast<int>(category), num), {{"A_Category", category}, {"A_Num", num}, {"A_Checker", Player().GetAchievementChecker(category, num)}}));
+    Send(Upsert(
+        "T_AchievementChecker", Key("UpdateAchievementChecker", static_cast<int>(category), num),
+        {{"A_Category", category}, {"A_Num", num}, {"A_Checker", Player().GetAchievementChecker(category, num)}}));
 }
 
 void NetworkMgr::UpdateAchievementValue(AchievementCategory category, AchievementType type)
 {
-    Send(Upsert("T_AchievementValue", Key("UpdateAchievementValue", static_cast<int>(category), static_cast<int>(type)), {{"A_Category", category}, {"A_Type", type}, {"A_Value", Player().GetAchievementValue(category, type)}}));
+    Send(Upsert(
+        "T_AchievementValue", Key("UpdateAchievementValue", static_cast<int>(category), static_cast<int>(type)),
+        {{"A_Category", category}, {"A_Type", type}, {"A_Value", Player().GetAchievementValue(category, type)}}));
 }
 
 void NetworkMgr::UpdateEventValue(AchievementType type)
 {
-    Send(Upsert("T_EventValue", Key("UpdateEventValue", static_cast<int>(type)), {{"E_Type", type}, {"E_Value", Player().GetEventValueFromType(type)}}));
+    Send(Upsert("T_EventValue", Key("UpdateEventValue", static_cast<int>(type)),
+                {{"E_Type", type}, {"E_Value", Player().GetEventValueFromType(type)}}));
 }
 
 void NetworkMgr::UpdateEventCheck(int mission)
 {
-    Send(Upsert("T_EventCheck", Key("UpdateEventCheck", mission), {{"E_IDX", mission}, {"E_Check", Player().GetEventCheck(mission) ? 1 : 0}}));
+    Send(Upsert("T_EventCheck", Key("UpdateEventCheck", mission),
+                {{"E_IDX", mission}, {"E_Check", Player().GetEventCheck(mission) ? 1 : 0}}));
 }
 
 void NetworkMgr::UpdateExplorationTime(int area, double endTime)
@@ -246,17 +262,25 @@ void NetworkMgr::UpdateExplorationTime(int area, double endTime)
 
 void NetworkMgr::UpdateResurrectionLog(int stage, RebirthBonus extras, double stones)
 {
-    Send(Insert("T_ResurrectionLog", NoKey, {{"Log", 1}, {"R_Stage", stage}, {"R_AD", extras.video ? 1 : 0}, {"R_Diamond", extras.diamonds ? 1 : 0}, {"R_Item", stones}}));
+    Send(Insert("T_ResurrectionLog", NoKey,
+                {{"Log", 1},
+                 {"R_Stage", stage},
+                 {"R_AD", extras.video ? 1 : 0},
+                 {"R_Diamond", extras.diamonds ? 1 : 0},
+                 {"R_Item", stones}}));
 }
 
 void NetworkMgr::UpdatePackageLog(int package, std::string_view productId)
 {
-    Send(Insert("T_PackageLog", NoKey, {{"Log", 1}, {"P_IDX", package}, {"P_MarketType", Config().GetMarketType()}, {"P_ProductID", productId}}));
+    Send(Insert(
+        "T_PackageLog", NoKey,
+        {{"Log", 1}, {"P_IDX", package}, {"P_MarketType", Config().GetMarketType()}, {"P_ProductID", productId}}));
 }
 
 void NetworkMgr::InsertExplorationHero(int area, int hero)
 {
-    Send(Insert("T_ExplorationHero", Key("InsertExplorationHero", area, hero), {{"Log", 0}, {"EH_IDX", area}, {"EH_Hero", hero}}));
+    Send(Insert("T_ExplorationHero", Key("InsertExplorationHero", area, hero),
+                {{"Log", 0}, {"EH_IDX", area}, {"EH_Hero", hero}}));
 }
 
 void NetworkMgr::DeleteExplorationHero(int area, int hero)
@@ -279,18 +303,33 @@ void NetworkMgr::DeleteMail(int id)
 void NetworkMgr::UpdateHero(int hero, HeroLog log)
 {
     const PlayerMgr& player = Player();
-    Send({"UpdateHero.php", Key("UpdateHero", hero), {{"H_IDX", hero}, {"H_Lv", player.GetHeroLv(hero)}, {"H_Grade", player.GetHeroGrade(hero)}, {"H_Awaken", player.GetHeroAwaken(hero)}, {"H_Log", log}}});
+    Send({"UpdateHero.php",
+          Key("UpdateHero", hero),
+          {{"H_IDX", hero},
+           {"H_Lv", player.GetHeroLv(hero)},
+           {"H_Grade", player.GetHeroGrade(hero)},
+           {"H_Awaken", player.GetHeroAwaken(hero)},
+           {"H_Log", log}}});
 }
 
 void NetworkMgr::UpdateArtifact(int id, ArtifactLog log)
 {
     const OwnedArtifact& artifact = Player().GetArtifact(id);
-    Send({"UpdateArtifact.php", Key("UpdateArtifact", id), {{"A_IDX", id}, {"A_Type", artifact.type}, {"A_Enchant", artifact.enchant}, {"A_Awaken", artifact.awaken}, {"A_Equip", artifact.equip}, {"A_Log", log}}});
+    Send({"UpdateArtifact.php",
+          Key("UpdateArtifact", id),
+          {{"A_IDX", id},
+           {"A_Type", artifact.type},
+           {"A_Enchant", artifact.enchant},
+           {"A_Awaken", artifact.awaken},
+           {"A_Equip", artifact.equip},
+           {"A_Log", log}}});
 }
 
 void NetworkMgr::UpdateResource(int item, double change)
 {
-    Send({"UpsertResource.php", Key("UpsertResource", item), {{"R_IDX", item}, {"R_Cnt", change}, {"R_CntPrev", Player().GetResourceDivision(item)}}});
+    Send({"UpsertResource.php",
+          Key("UpsertResource", item),
+          {{"R_IDX", item}, {"R_Cnt", change}, {"R_CntPrev", Player().GetResourceDivision(item)}}});
 }
 
 void NetworkMgr::ResetResource()
@@ -311,7 +350,14 @@ void NetworkMgr::UpdateFairyAlbum()
 void NetworkMgr::InsertMail(TextId title, TextId body, RewardType type, int id, int amount)
 {
     Player().Badges().mail = true;
-    Send({"InsertMail.php", NoKey, {{"M_Type", 0}, {"M_Name", title}, {"M_Info", body}, {"M_ItemType", type}, {"M_ItemIDX", id}, {"M_ItemValue", amount}}});
+    Send({"InsertMail.php",
+          NoKey,
+          {{"M_Type", 0},
+           {"M_Name", title},
+           {"M_Info", body},
+           {"M_ItemType", type},
+           {"M_ItemIDX", id},
+           {"M_ItemValue", amount}}});
 }
 
 void NetworkMgr::UpdateMail(int id, double amountLeft)
@@ -323,32 +369,47 @@ void NetworkMgr::UpdateMail(int id, double amountLeft)
 
 void NetworkMgr::Login()
 {
-    const json members{{"Version", SystemMgr::GetVersion()}, {"Type", Prefs().GetLoginType()}, {"ID", Prefs().GetLoginID()}};
+    const json members{
+        {"Version", SystemMgr::GetVersion()}, {"Type", Prefs().GetLoginType()}, {"ID", Prefs().GetLoginID()}};
     SendWithoutAccount({"Login.php", "Login", members, &NetworkMgr::LoginReceive});
 }
 
 void NetworkMgr::CheckColosseum()
 {
     WaitingMgr::Instance()->Show();
-    Send({"CheckColosseum.php", "CheckColosseum", {{"ColosseumNum", Player().GetColosseumNum()}}, &NetworkMgr::CheckColosseumReceive});
+    Send({"CheckColosseum.php",
+          "CheckColosseum",
+          {{"ColosseumNum", Player().GetColosseumNum()}},
+          &NetworkMgr::CheckColosseumReceive});
 }
 
 void NetworkMgr::UpdateColosseum()
 {
     const ColosseumState& record = Player().GetColosseum();
-    const json counters{{"ColosseumNum", record.season}, {"C_Win", record.wins}, {"C_Cnt", record.battles}, {"C_Score", record.score}, {"Channel", Player().GetChannel()}};
-    Send({"UpdateColosseum.php", "UpdateColosseum", WithSlots("C_HeroSlot", PartyKind::Colosseum, counters), &NetworkMgr::UpdateColosseumReceive});
+    const json counters{{"ColosseumNum", record.season},
+                        {"C_Win", record.wins},
+                        {"C_Cnt", record.battles},
+                        {"C_Score", record.score},
+                        {"Channel", Player().GetChannel()}};
+    Send({"UpdateColosseum.php", "UpdateColosseum", WithSlots("C_HeroSlot", PartyKind::Colosseum, counters),
+          &NetworkMgr::UpdateColosseumReceive});
 }
 
 void NetworkMgr::SelectOpponent(OpponentList list)
 {
-    Send({"SelectOpponent.php", "SelectOpponent", {{"Reset", list}, {"Channel", Player().GetChannel()}}, &NetworkMgr::SelectOpponentReceive});
+    Send({"SelectOpponent.php",
+          "SelectOpponent",
+          {{"Reset", list}, {"Channel", Player().GetChannel()}},
+          &NetworkMgr::SelectOpponentReceive});
 }
 
 void NetworkMgr::UpdateGacha(int kind, int draws)
 {
     WaitingMgr::Instance()->Show();
-    Send({"SelectGacha.php", Key("UpdateGacha", kind, draws), {{"P_ID", kind}, {"P_Count", draws}}, &NetworkMgr::UpdateGachaReceive});
+    Send({"SelectGacha.php",
+          Key("UpdateGacha", kind, draws),
+          {{"P_ID", kind}, {"P_Count", draws}},
+          &NetworkMgr::UpdateGachaReceive});
 }
 
 void NetworkMgr::SelectMail(int type)
@@ -358,14 +419,20 @@ void NetworkMgr::SelectMail(int type)
 
 void NetworkMgr::SelectRanking(RankingType type)
 {
-    Send({"SelectRanking.php", "SelectRanking", {{"R_Type", type}, {"Channel", Player().GetChannel()}}, &NetworkMgr::SelectRankingReceive});
+    Send({"SelectRanking.php",
+          "SelectRanking",
+          {{"R_Type", type}, {"Channel", Player().GetChannel()}},
+          &NetworkMgr::SelectRankingReceive});
 }
 
 void NetworkMgr::CheckCoupon(std::string_view coupon)
 {
     WaitingMgr::Instance()->Show();
     const size_t split = FirstCharacterSize(coupon);
-    Send({"CheckCoupon.php", "CheckCoupon", {{"CT_Type", coupon.substr(0, split)}, {"CN_Num", coupon.substr(split)}}, &NetworkMgr::CheckCouponReceive});
+    Send({"CheckCoupon.php",
+          "CheckCoupon",
+          {{"CT_Type", coupon.substr(0, split)}, {"CN_Num", coupon.substr(split)}},
+          &NetworkMgr::CheckCouponReceive});
 }
 
 void NetworkMgr::Out()
@@ -373,4 +440,4 @@ void NetworkMgr::Out()
     Send({"Out.php", "Out", json::object(), &NetworkMgr::OutReceive});
 }
 
-} // namespace game
+}  // namespace game

@@ -79,7 +79,10 @@ void WriteHeroes(json& out, const PlayerMgr& player)
     json& heroes = NewList(out, "Hero");
     for (int hero = 0; hero < Tables().GetHeroCnt(); ++hero) {
         if (player.HasHero(hero)) {
-            heroes.push_back({{"H_IDX", hero}, {"H_Lv", player.GetHeroLv(hero)}, {"H_Grade", player.GetHeroGrade(hero)}, {"H_Awaken", player.GetHeroAwaken(hero)}});
+            heroes.push_back({{"H_IDX", hero},
+                              {"H_Lv", player.GetHeroLv(hero)},
+                              {"H_Grade", player.GetHeroGrade(hero)},
+                              {"H_Awaken", player.GetHeroAwaken(hero)}});
         }
     }
     for (int slot = 0; slot < PartySize; ++slot) {
@@ -111,7 +114,11 @@ void WriteBelongings(json& out, const PlayerMgr& player)
     std::ranges::sort(owned, {}, &OwnedArtifact::id);
     json& artifacts = NewList(out, "Artifact");
     for (const OwnedArtifact& artifact : owned) {
-        artifacts.push_back({{"A_IDX", artifact.id}, {"A_Type", artifact.type}, {"A_Enchant", artifact.enchant}, {"A_Awaken", artifact.awaken}, {"A_Equip", artifact.equip}});
+        artifacts.push_back({{"A_IDX", artifact.id},
+                             {"A_Type", artifact.type},
+                             {"A_Enchant", artifact.enchant},
+                             {"A_Awaken", artifact.awaken},
+                             {"A_Equip", artifact.equip}});
     }
     WriteIds(NewList(out, "FairyAlbum"), "F_IDX", player.GetFairyAlbum());
 }
@@ -163,7 +170,8 @@ void WriteLimits(json& out, const PlayerMgr& player)
 {
     json& charged = NewList(out, "ChargedItem");
     for (int row = 0; row < Tables().GetChargedItemCnt(); ++row)
-        charged.push_back({{"CI_IDX", row}, {"CI_Cnt", player.GetChargedItem(row)}, {"CI_Time", player.GetChargedTime(row)}});
+        charged.push_back(
+            {{"CI_IDX", row}, {"CI_Cnt", player.GetChargedItem(row)}, {"CI_Time", player.GetChargedTime(row)}});
 
     json& counters = NewList(out, "ResetItem");
     for (int row = 0; row < Tables().GetResetItemCnt(); ++row) {
@@ -172,7 +180,8 @@ void WriteLimits(json& out, const PlayerMgr& player)
     }
     json& entries = NewList(out, "DungeonE");
     for (int content = 0; content < Tables().GetDungeonContentCount(); ++content) {
-        if (const int bought = player.GetDungeonEBuyCount(content), left = player.GetDungeonEEntranceCount(content); bought + left > 0)
+        if (const int bought = player.GetDungeonEBuyCount(content), left = player.GetDungeonEEntranceCount(content);
+            bought + left > 0)
             entries.push_back({{"D_ContentType", content}, {"D_EntranceCount", left}, {"D_BuyCount", bought}});
     }
 }
@@ -188,12 +197,16 @@ void WriteStores(json& out, const PlayerMgr& player)
     for (int tab = 0; tab < SecretStoreTabCount; ++tab) {
         for (int slot = 0; slot < SecretStoreSlots; ++slot) {
             const SecretStoreSlot& offer = player.GetSecret_Store(tab, slot);
-            offers.push_back({{"S_Tab", tab}, {"Num", slot}, {"S_Num", offer.num}, {"S_Limit", offer.limit}, {"S_Cnt", offer.count}});
+            offers.push_back({{"S_Tab", tab},
+                              {"Num", slot},
+                              {"S_Num", offer.num},
+                              {"S_Limit", offer.limit},
+                              {"S_Cnt", offer.count}});
         }
     }
 }
 
-} // namespace
+}  // namespace
 
 std::string PlayerJson(const PlayerMgr& player)
 {
@@ -213,4 +226,4 @@ std::string PlayerJson(const PlayerMgr& player)
     return out.dump(-1, ' ', false, json::error_handler_t::replace);
 }
 
-} // namespace game
+}  // namespace game

@@ -36,7 +36,7 @@ std::optional<int> ToInt(const nlohmann::json& value)
     return static_cast<int>(*number);
 }
 
-} // namespace
+}  // namespace
 
 nlohmann::json ParseReply(const std::string& text)
 {
@@ -46,11 +46,7 @@ nlohmann::json ParseReply(const std::string& text)
     return parsed;
 }
 
-ReplyData::ReplyData(const nlohmann::json& value, std::string key)
-    : m_Value(&value)
-    , m_Key(std::move(key))
-{
-}
+ReplyData::ReplyData(const nlohmann::json& value, std::string key) : m_Value(&value), m_Key(std::move(key)) {}
 
 bool ReplyData::Has(const std::string& key) const
 {
@@ -160,4 +156,4 @@ int ReplyData::Inside(int row, int rows) const
     return row;
 }
 
-} // namespace game
+}  // namespace game

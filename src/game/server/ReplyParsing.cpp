@@ -33,16 +33,11 @@ int ParseHero(const ReplyData& value)
 int ParseRewardId(RewardType type, const ReplyData& id)
 {
     switch (type) {
-    case RewardType::Item:
-        return id.Row(Tables().GetItemCnt());
-    case RewardType::Hero:
-        return id.Row(Tables().GetHeroCnt());
-    case RewardType::Artifact:
-        return id.Row(Tables().GetArtifactCount());
-    case RewardType::RewardBox:
-        return id.Row(Tables().GetRewardBoxCnt());
-    default:
-        return id.Int();
+    case RewardType::Item: return id.Row(Tables().GetItemCnt());
+    case RewardType::Hero: return id.Row(Tables().GetHeroCnt());
+    case RewardType::Artifact: return id.Row(Tables().GetArtifactCount());
+    case RewardType::RewardBox: return id.Row(Tables().GetRewardBoxCnt());
+    default: return id.Int();
     }
 }
 
@@ -60,11 +55,12 @@ OpponentRecord ParseOpponent(const ReplyData& entry)
     for (const ReplyData& hero : entry["C_HeroSlot"].First(PartySize))
         opponent.heroes.at(slot++) = {ParseHero(hero["H_IDX"]), hero["H_Grade"].Int(), hero["H_Awaken"].Int()};
     for (const ReplyData& worn : entry["Artifact"].List())
-        opponent.artifacts.push_back({worn["A_Type"].Row(Tables().GetArtifactCount()), worn["A_Enchant"].Int(), worn["A_Awaken"].Int()});
+        opponent.artifacts.push_back(
+            {worn["A_Type"].Row(Tables().GetArtifactCount()), worn["A_Enchant"].Int(), worn["A_Awaken"].Int()});
     return opponent;
 }
 
-} // namespace
+}  // namespace
 
 HeroSlots ParseSlots(const ReplyData& data, const std::string& prefix)
 {
@@ -92,7 +88,8 @@ SeasonRecord ParseSeason(const ReplyData& data)
         std::ranges::transform(data["C_HeroSlot"].First(PartySize), season.party.begin(), ParseHero);
     }
     for (const ReplyData& row : data["ChargedItem"].List())
-        season.charged.push_back({row["CI_IDX"].Row(Tables().GetChargedItemCnt()), row["CI_Cnt"].Int(), row["CI_Time"].Number()});
+        season.charged.push_back(
+            {row["CI_IDX"].Row(Tables().GetChargedItemCnt()), row["CI_Cnt"].Int(), row["CI_Time"].Number()});
     return season;
 }
 
@@ -122,12 +119,12 @@ std::optional<RankingReply> ParseRanking(const ReplyData& data)
     const RankingKeys& keys = RowKeys.at(type);
     const double offset = ranking.type == RankingType::Stage ? 1 : 0;
     for (const ReplyData& row : data["Ranking"].List()) {
-        ranking.rows.push_back({row[keys.rank].Int(), row[keys.score].Number() + offset, row["Lv"].Int(), row["Name"].Text(),
-                                ParseSlots(row, keys.heroes)});
+        ranking.rows.push_back({row[keys.rank].Int(), row[keys.score].Number() + offset, row["Lv"].Int(),
+                                row["Name"].Text(), ParseSlots(row, keys.heroes)});
     }
     if (data.Has("MyRank")) {
-        ranking.mine = {data["MyRank"].IntOrZero(), data["MyScore"].Number() + offset, data["MyLv"].Int(), data["MyName"].Text(),
-                        ParseSlots(data, "MyHero")};
+        ranking.mine = {data["MyRank"].IntOrZero(), data["MyScore"].Number() + offset, data["MyLv"].Int(),
+                        data["MyName"].Text(), ParseSlots(data, "MyHero")};
     }
     return ranking;
 }
@@ -180,4 +177,4 @@ std::vector<MailRecord> ParseCouponRewards(const ReplyData& data)
     return mails;
 }
 
-} // namespace game
+}  // namespace game
