@@ -19,11 +19,9 @@ Stack::Stack(const Canvas& canvas, Poses poses) : m_Screen(canvas.GetScreen()), 
 
 const Placed* Stack::Hit(Vec2 point) const
 {
-    for (auto target = m_Targets.rbegin(); target != m_Targets.rend(); ++target) {
-        if (target->rect.Contains(point))
-            return &m_Placed[target->placed];
-    }
-    return nullptr;
+    const auto reached = [&](const Target& target) { return target.rect.Contains(point); };
+    const auto front = std::find_if(m_Targets.rbegin(), m_Targets.rend(), reached);
+    return front == m_Targets.rend() ? nullptr : &m_Placed[front->placed];
 }
 
 void Stack::AddAll(std::vector<Widget*> widgets, const Placed& parent)
