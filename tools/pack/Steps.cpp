@@ -24,12 +24,6 @@ std::vector<Step> AllSteps()
     steps.push_back(TableStep());
     steps.push_back(ServerStep());
 
-    // Interface
-    steps.push_back(FontStep());
-    steps.push_back(SpriteStep());
-    steps.push_back(TextureStep());
-    steps.push_back(LayoutStep());
-
     // Sound
     steps.push_back(SoundStep());
 
@@ -45,6 +39,13 @@ std::vector<Step> AllSteps()
 
     // Pictures staged from the above
     steps.push_back(PictureStep());
+
+    // Interface, whose sprites may frame portraits and pictures
+    steps.push_back(FontStep());
+    steps.push_back(SpriteStep());
+    steps.push_back(TextureStep());
+    steps.push_back(SkillPictureStep());
+    steps.push_back(LayoutStep());
 
     return steps;
 }

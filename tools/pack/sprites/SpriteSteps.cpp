@@ -1,7 +1,10 @@
 #include "pack/sprites/SpriteSteps.h"
 
+#include "engine/base/Files.h"
 #include "pack/Context.h"
 #include "pack/sprites/AtlasBuilder.h"
+#include "pack/sprites/SkillPictures.h"
+#include "wire/Encoding.h"
 
 #include <fmt/core.h>
 
@@ -15,6 +18,8 @@ namespace {
 const std::string SpriteFolder = "content/art/sprites";
 const std::string TextureFolder = "content/art/textures";
 const std::string CommonFile = "content/art/common.svg";
+const std::string SkillParts = "content/art/skills.svg";
+const std::string SkillTable = "content/tables/Skill.csv";
 const std::string OwnCode = "tools/pack/sprites";
 
 void RefuseTwins(const std::vector<Drawing>& drawings)
@@ -41,9 +46,26 @@ std::vector<Drawing> ReadFolder(const Context& context, const std::string& folde
     return drawings;
 }
 
+// An <image> names a file of the package. The renderer opens no files, so it is given the bytes instead.
+void EmbedImages(Drawing& drawing, const Context& context)
+{
+    constexpr std::string_view Opening = R"(<image href=")";
+    std::string& text = drawing.document;
+    for (size_t at = text.find(Opening, text.rfind("</defs>")); at != std::string::npos; at = text.find(Opening, at)) {
+        at += Opening.size();
+        const std::string path = text.substr(at, text.find('"', at) - at);
+        const auto png = engine::ReadFile(context.PackageFolder() + '/' + path);
+        if (!png)
+            throw ContentError(drawing.where, fmt::format("the package has no '{}'", path));
+        text.replace(at, path.size(), "data:image/png;base64," + wire::Base64Encode(*png));
+    }
+}
+
 void PackSprites(Context& context)
 {
-    const auto drawings = ReadFolder(context, SpriteFolder);
+    auto drawings = ReadFolder(context, SpriteFolder);
+    for (Drawing& drawing : drawings)
+        EmbedImages(drawing, context);
     std::vector<engine::Image> images(drawings.size());
     ParallelFor(drawings.size(), [&](size_t index) { images[index] = drawings[index].Render(); });
 
@@ -65,16 +87,31 @@ void PackTextures(Context& context)
     });
 }
 
+void PackSkillPictures(Context& context)
+{
+    const auto drawings = ComposeSkillPictures({context.Read(SkillTable), SkillTable}, context.Read(SkillParts),
+                                               SkillParts, context.Read(CommonFile));
+    ParallelFor(drawings.size(), [&](size_t index) {
+        const Drawing& drawing = drawings[index];
+        context.Write(fmt::format("Textures/skill/{}.png", drawing.names.front()), EncodePng(drawing.Render()));
+    });
+}
+
 }  // namespace
 
 Step SpriteStep()
 {
-    return {.name = "sprites", .inputs = {SpriteFolder, CommonFile, OwnCode}, .run = PackSprites};
+    return {.name = "sprites", .inputs = {SpriteFolder, CommonFile, OwnCode}, .after = {"portraits", "pictures"}, .run = PackSprites};
 }
 
 Step TextureStep()
 {
     return {.name = "textures", .inputs = {TextureFolder, CommonFile, OwnCode}, .run = PackTextures};
+}
+
+Step SkillPictureStep()
+{
+    return {.name = "skills", .inputs = {SkillTable, SkillParts, CommonFile, OwnCode}, .run = PackSkillPictures};
 }
 
 }  // namespace pack
