@@ -101,7 +101,10 @@ void PackSkillPictures(Context& context)
 
 Step SpriteStep()
 {
-    return {.name = "sprites", .inputs = {SpriteFolder, CommonFile, OwnCode}, .after = {"portraits", "pictures"}, .run = PackSprites};
+    return {.name = "sprites",
+            .inputs = {SpriteFolder, CommonFile, OwnCode},
+            .after = {"portraits", "pictures"},
+            .run = PackSprites};
 }
 
 Step TextureStep()
