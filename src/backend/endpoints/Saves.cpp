@@ -123,7 +123,7 @@ void DeleteTable(Call& call)
 
 void UpdateHero(Call& call)
 {
-    call.fields.Skip(Integer("H_Log"));
+    call.fields.Skip(Integer("H_Log", -1));
     saves::Heroes.Upsert(call);
 }
 

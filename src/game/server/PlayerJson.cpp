@@ -18,11 +18,16 @@ json& NewList(json& out, const char* key)
     return out[key] = json::array();
 }
 
-void WriteIds(json& list, const char* key, std::span<const int> ids)
+std::vector<int> Sorted(std::span<const int> ids)
 {
     std::vector<int> sorted(ids.begin(), ids.end());
     std::ranges::sort(sorted);
-    for (const int id : sorted)
+    return sorted;
+}
+
+void WriteIds(json& list, const char* key, std::span<const int> ids)
+{
+    for (const int id : Sorted(ids))
         list.push_back({{key, id}});
 }
 
@@ -99,7 +104,7 @@ void WriteExpeditions(json& out, const PlayerMgr& player)
     for (int area = 0; area < Tables().GetExplorationCnt(); ++area) {
         if (player.GetExplorationTime(area) != -1)
             times.push_back({{"ET_IDX", area}, {"ET_Time", player.GetExplorationTime(area)}});
-        for (const int hero : player.GetExplorationHeroes(area))
+        for (const int hero : Sorted(player.GetExplorationHeroes(area)))
             heroes.push_back({{"EH_IDX", area}, {"EH_Hero", hero}});
     }
 }
