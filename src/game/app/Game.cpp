@@ -1,0 +1,52 @@
+#include "game/app/Game.h"
+
+#include "game/app/ReadyUIMgr.h"
+#include "game/core/DontDestroyObject.h"
+#include "game/core/InstallCore.h"
+#include "game/core/SceneName.h"
+#include "game/tables/CSVMgr.h"
+
+namespace game {
+
+namespace {
+
+// The managers and popups that live for the whole run, floor by floor.
+void InstallFloors(Node& root)
+{
+    InstallCoreManagers(root);
+    InstallCorePopups(root);
+    AddManager<CSVMgr>(root, "Tables");
+
+    // Player and server
+
+    // Meta
+
+    // Heroes
+
+    // Modes
+
+    // Stage
+
+    // Tutorial
+}
+
+void BuildFirstScene(Node& scene)
+{
+    Node& survivors = scene.AddChild("Game");
+    survivors.Add<DontDestroyObject>();
+    InstallFloors(survivors);
+    scene.Add<ReadyUIMgr>();
+}
+
+}  // namespace
+
+void StartGame()
+{
+    Scenes().Register(std::string(SceneName::First), BuildFirstScene);
+    // Each floor registers its own scenes when it is installed; these stand in until it has landed.
+    for (const auto scene : {SceneName::Title, SceneName::Prologue, SceneName::Stage})
+        Scenes().Register(std::string(scene), [](Node&) {});
+    Scenes().LoadAsync(SceneName::First);
+}
+
+}  // namespace game

@@ -1,0 +1,7 @@
+#include "playtest/Command.h"
+
+namespace playtest {
+
+void AddAccountCommands(CommandTable& /*commands*/) {}
+
+}  // namespace playtest
