@@ -92,7 +92,8 @@ void Finger::DragFrom(Vec2 point, Vec2 distance)
 {
     Touch(Kind::FingerDown, point, 1);
     for (int step = 1; step <= DragSteps; ++step)
-        Touch(Kind::FingerMove, point + distance * (static_cast<float>(step) / DragSteps), step < DragSteps ? 1 : RestFrames);
+        Touch(Kind::FingerMove, point + distance * (static_cast<float>(step) / DragSteps),
+              step < DragSteps ? 1 : RestFrames);
     Touch(Kind::FingerUp, point + distance, AfterFrames);
 }
 

@@ -86,7 +86,8 @@ void Rig::Launch()
 {
     Kill();
     const auto seed = static_cast<std::uint64_t>(m_Random.Range(0, std::numeric_limits<int>::max()));
-    m_Platform = std::make_unique<Platform>(Platform::Parts{m_Device, m_Network, m_Speaker, PackageFolder(), m_DeviceFolder, seed});
+    m_Platform = std::make_unique<Platform>(
+        Platform::Parts{m_Device, m_Network, m_Speaker, PackageFolder(), m_DeviceFolder, seed});
     m_Engine = std::make_unique<Engine>(*m_Platform);
     game::StartGame();
     RunFrames(LaunchFrames);

@@ -40,7 +40,8 @@ void Server(Call& call)
             config.blocked.insert(arguments.Integer());
         } else if (what == "coupon") {
             backend::Coupon& coupon = config.coupons[arguments.Word()];
-            coupon.rewards.push_back({backend::RewardType{arguments.Integer()}, arguments.Integer(), arguments.Integer()});
+            coupon.rewards.push_back(
+                {backend::RewardType{arguments.Integer()}, arguments.Integer(), arguments.Integer()});
         } else {
             throw Failure("the server knows normal, maintenance, version, block and coupon");
         }

@@ -42,7 +42,8 @@ private:
         int framesLeft = 0;
     };
 
-    void Send(const std::string& url, const engine::HttpForm* form, std::weak_ptr<engine::HttpTransfer> transfer) override;
+    void Send(const std::string& url, const engine::HttpForm* form,
+              std::weak_ptr<engine::HttpTransfer> transfer) override;
     engine::HttpTransfer Carry(const Pending& request);
     Fault TakeFault(const std::string& url);
 

@@ -47,7 +47,8 @@ DesktopDevice::DesktopDevice(const std::string& dataFolder)
     // The identifier is the key to the guest account, so once it is there it is left alone.
     const std::string probe = isNew ? path : dataFolder + "/writable";
     if (!WriteFileAtomically(probe, isNew ? m_Identifier : ""))
-        throw std::runtime_error("cannot save in " + dataFolder + "; set XDG_DATA_HOME to a folder that can be written");
+        throw std::runtime_error("cannot save in " + dataFolder +
+                                 "; set XDG_DATA_HOME to a folder that can be written");
     if (!isNew)
         std::remove(probe.c_str());
 }

@@ -98,9 +98,9 @@ Window::~Window()
 
 void Window::SetIcon(const Image& icon)
 {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
-        const_cast<std::uint8_t*>(icon.pixels.data()), icon.width, icon.height, Image::Channels * 8,
-        icon.width * Image::Channels, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(icon.pixels.data()), icon.width, icon.height,
+                                           Image::Channels * 8, icon.width * Image::Channels, SDL_PIXELFORMAT_RGBA32);
     SDL_SetWindowIcon(m_Window, surface);
     SDL_FreeSurface(surface);
 }

@@ -8,9 +8,9 @@ SceneManager::SceneManager(Node& world)
     : m_World(world), m_Survivors(world.AddChild("Survivors")), m_Scene(&world.AddChild(""))
 {}
 
-void SceneManager::Register(std::string name, Builder builder)
+void SceneManager::Register(std::string_view name, Builder builder)
 {
-    m_Builders[std::move(name)] = std::move(builder);
+    m_Builders[std::string(name)] = std::move(builder);
 }
 
 void SceneManager::LoadAsync(std::string_view name)

@@ -15,7 +15,7 @@ public:
 
     explicit SceneManager(Node& world);
 
-    void Register(std::string name, Builder builder);
+    void Register(std::string_view name, Builder builder);
 
     // The old scene runs on until the next frame begins. Of two loads under way the later one wins.
     void LoadAsync(std::string_view name);

@@ -4,6 +4,8 @@
 #include "game/core/DontDestroyObject.h"
 #include "game/core/InstallCore.h"
 #include "game/core/SceneName.h"
+#include "game/player/InstallPlayer.h"
+#include "game/server/InstallServer.h"
 #include "game/tables/CSVMgr.h"
 
 namespace game {
@@ -16,8 +18,9 @@ void InstallFloors(Node& root)
     InstallCoreManagers(root);
     InstallCorePopups(root);
     AddManager<CSVMgr>(root, "Tables");
-
-    // Player and server
+    InstallPlayer(root);
+    InstallServer(root);
+    Scenes().Register(SceneName::Title, BuildTitleScene);
 
     // Meta
 
@@ -42,10 +45,10 @@ void BuildFirstScene(Node& scene)
 
 void StartGame()
 {
-    Scenes().Register(std::string(SceneName::First), BuildFirstScene);
+    Scenes().Register(SceneName::First, BuildFirstScene);
     // Each floor registers its own scenes when it is installed; these stand in until it has landed.
-    for (const auto scene : {SceneName::Title, SceneName::Prologue, SceneName::Stage})
-        Scenes().Register(std::string(scene), [](Node&) {});
+    for (const auto scene : {SceneName::Prologue, SceneName::Stage})
+        Scenes().Register(scene, [](Node&) {});
     Scenes().LoadAsync(SceneName::First);
 }
 

@@ -5,6 +5,7 @@
 #include "game/core/ConfigMgr.h"
 #include "game/core/SystemMgr.h"
 #include "game/core/WaitingMgr.h"
+#include "game/player/AnalyticsMgr.h"
 
 namespace game {
 
@@ -19,6 +20,7 @@ void ReadyUIMgr::Start()
 
 void ReadyUIMgr::FacebookComplete()
 {
+    AnalyticsMgr::FetchDeepLink();
     System().SetSystem();
     WaitingMgr::Instance()->Show();
     System().MoveScene(SceneName::Title);

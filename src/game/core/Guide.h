@@ -2,6 +2,7 @@
 
 #include "game/core/WayUp.h"
 
+#include <array>
 #include <initializer_list>
 
 namespace game {
@@ -28,6 +29,16 @@ enum class Script {
     Tower,
     Colosseum,
 };
+
+// The names under which the server keeps the finished ones, in the same order.
+inline constexpr auto ScriptKeys = std::to_array<std::string_view>(
+    {"Attendance", "Fairy", "Party", "LvUp", "Boss", "BossClear", "Gacha", "GachaB", "PartyB", "LvUpB", "Temple",
+     "Resurrection", "ResurrectionB", "Achieve", "GachaC", "Dungeon", "Raid", "Tower", "Colosseum"});
+
+constexpr std::string_view KeyOf(Script script)
+{
+    return ScriptKeys[static_cast<size_t>(script)];
+}
 
 // The tutorial, as the screens that it leads through see it.
 class Guide : public WayUp<Guide> {

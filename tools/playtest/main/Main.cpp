@@ -32,14 +32,17 @@ int main(int argc, char** argv)
 
     CLI::App app("Plays the real game without a window, by commands: see docs/playtest.md.", "evermarch-playtest");
     app.add_option("--seed", options.seed, "One seed always gives one result")->type_name("N");
-    app.add_option("--data", options.dataFolder, "Keeps preferences, cache and database between runs")->type_name("DIR");
-    app.add_option("--server", options.serverList, "A server-list address, in place of the server within")->type_name("URL");
+    app.add_option("--data", options.dataFolder, "Keeps preferences, cache and database between runs")
+        ->type_name("DIR");
+    app.add_option("--server", options.serverList, "A server-list address, in place of the server within")
+        ->type_name("URL");
     app.add_option("SCRIPT", script, "Commands, one a line; standard input without it")->check(CLI::ExistingFile);
 
     try {
         app.parse(argc, argv);
         std::ifstream file(script);
-        return (script.empty() ? Play(options, std::cin, OnFailure::GoOn) : Play(options, file, OnFailure::Stop)) ? 0 : 1;
+        return (script.empty() ? Play(options, std::cin, OnFailure::GoOn) : Play(options, file, OnFailure::Stop)) ? 0
+                                                                                                                  : 1;
     } catch (const CLI::Success& help) {
         return app.exit(help);
     } catch (const std::exception& error) {
