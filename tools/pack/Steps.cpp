@@ -47,6 +47,7 @@ std::vector<Step> AllSteps()
     steps.push_back(SkillPictureStep());
     steps.push_back(LayoutStep());
 
+    steps.push_back(ResourceCheckStep());
     return steps;
 }
 

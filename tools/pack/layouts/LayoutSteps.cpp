@@ -1,10 +1,10 @@
 #include "pack/layouts/LayoutSteps.h"
 
 #include "engine/base/Files.h"
-#include "engine/ui/draw/SpriteAtlas.h"
 #include "engine/ui/layout/LayoutLibrary.h"
 #include "engine/ui/text/Font.h"
 #include "pack/Context.h"
+#include "pack/sprites/SpriteSteps.h"
 #include "pack/text/TextCatalog.h"
 
 namespace pack {
@@ -30,8 +30,7 @@ void PackFonts(Context& context)
 
 void PackLayouts(Context& context)
 {
-    const ui::SpriteAtlas atlas(
-        engine::ReadFile(context.PackageFolder() + '/' + ui::SpriteAtlas::IndexPath).value_or(""));
+    const ui::SpriteAtlas atlas = ReadPackedAtlas(context);
     const TextCatalog texts = ReadTexts(context.SourceFolder());
     ui::LayoutLibrary library(
         {.folder = LayoutFolder,

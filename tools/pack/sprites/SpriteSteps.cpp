@@ -107,6 +107,12 @@ Step SpriteStep()
             .run = PackSprites};
 }
 
+engine::ui::SpriteAtlas ReadPackedAtlas(const Context& context)
+{
+    using engine::ui::SpriteAtlas;
+    return SpriteAtlas(engine::ReadFile(context.PackageFolder() + '/' + SpriteAtlas::IndexPath).value_or(""));
+}
+
 Step TextureStep()
 {
     return {.name = "textures", .inputs = {TextureFolder, CommonFile, OwnCode}, .run = PackTextures};

@@ -103,6 +103,19 @@ Upbringing ReadUpbringing(Job& job, const Record& hero, const Record& build)
     return {job.goods.Shard(hero), medal, maxAwakening, HighestGrade};
 }
 
+void NoteNeeds(Needs& needs, const Record& hero, const Blow& blow)
+{
+    needs.Prefab(hero, "hero", hero.Position());
+    needs.Texture(hero, "face", hero.Position());
+    needs.Texture(hero, "race", hero.Choice("race", Races));
+    needs.Texture(hero, "class", hero.Choice("class", Classes));
+    needs.Effect(hero, "hit", blow.spark);
+    needs.Prefab(hero, "Hit", blow.projectile);
+    needs.Sound(hero, "FX", blow.sound);
+    for (const int line : VoiceLines(hero))
+        needs.Sound(hero, "Voice", line);
+}
+
 void PackHero(Job& job, const Record& hero)
 {
     const Record& build = job.sources.Follow(hero, "build", "Build");
@@ -111,6 +124,7 @@ void PackHero(Job& job, const Record& hero)
     const bool hasStory = hero.Has("found") || job.wording.Has("Hero" + hero.Key() + "Info");
     const int story = hasStory ? job.Info("Hero", hero) : job.wording.Row(job.wording.Fill("PhraseMonsterInfo"));
     const int grade = 0;
+    NoteNeeds(job.needs, hero, blow);
 
     job.tables["Hero"].Add(
         job.Name("Hero", hero), hero.Choice("race", Races), hero.Choice("class", Classes), hero.Count("stars"), grade,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "pack/tables/Goods.h"
+#include "pack/tables/Needs.h"
 #include "pack/tables/Table.h"
 #include "pack/tables/Vocabulary.h"
 
@@ -23,6 +24,7 @@ struct Job {
     Sources sources;
     Wording wording;
     Goods goods;
+    Needs needs;
     std::map<std::string, Table> tables;
 };
 
@@ -37,6 +39,9 @@ void PackItems(Job& job);
 void PackArtifacts(Job& job);
 void PackRewards(Job& job);
 void PackStores(Job& job);
+
+// Adds to the needs the pictures, maps and effects that go by the number of a row.
+void NoteArt(Job& job);
 
 // These look at the whole, and so come last.
 void CheckTutorial(Job& job);

@@ -103,6 +103,17 @@ Phrase NameOf(const Wording& wording, const Record& record)
     return wording.Fill("PhraseUltimate", {wording.Get(plainName, record.Where())});
 }
 
+void NoteNeeds(Needs& needs, const Record& skill, const Show& show)
+{
+    if (skill.Has("icon"))
+        needs.Texture(skill, "skill", skill.Position());
+    needs.Effect(skill, "skill", show.cast);
+    needs.Effect(skill, "skill", show.release);
+    needs.Effect(skill, "hit", show.spark);
+    for (const int sound : {show.castSound, show.releaseSound, show.hitSound})
+        needs.Sound(skill, "FX", sound);
+}
+
 void PackSkill(Job& job, const Record& record)
 {
     Skill skill{.name = job.wording.Row(NameOf(job.wording, record)),
@@ -116,6 +127,7 @@ void PackSkill(Job& job, const Record& record)
     }
     skill.description = job.wording.Row(Describe(job.wording, record, skill));
     AddSkill(job, skill);
+    NoteNeeds(job.needs, record, skill.show);
 }
 
 // A team colour's effects travel as a skill of their own, after those of the sheet.

@@ -134,6 +134,7 @@ void PackOffer(Job& job, const Record& offer)
     offer.Require(draws == (offer.Text("tab") == "Summon"), "draws are sold on the Summon tab, and nothing else is");
     offer.Require(!job.sources["Store_Daily"].Find(offer.Key()), "the daily store has this key too");
 
+    job.needs.Sprite(offer, "Icon_shop_itemnotice_", offer.Choice("badge", Badges));
     job.tables["Store_Normal"].Add(
         job.Name("Offer", offer), job.wording.Row(Describe(job, offer, contents)), offer.Choice("tab", Tabs),
         EveryEdition, PriceCells(job, offer), AddPackage(job, contents, {}), offer.Key(),

@@ -14,4 +14,7 @@ std::map<std::string, std::string> BuildTables(const tables::FileReader& read, T
 // Packs the tables that the server hands to the game.
 Step TableStep();
 
+// Refuses a row that names a model, map, effect, picture or sound which the package lacks. It writes nothing.
+Step ResourceCheckStep();
+
 }  // namespace pack
