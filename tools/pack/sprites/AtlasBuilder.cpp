@@ -12,7 +12,7 @@ namespace {
 using engine::Image;
 using engine::Vec2;
 
-constexpr int PageSide = 2048;
+constexpr int PageSide = 3072;
 // Sprites are placed in blocks of one pixel of the coarsest mipmap, with a block around each.
 constexpr int Block = 4;
 constexpr int BlocksPerSide = PageSide / Block;
