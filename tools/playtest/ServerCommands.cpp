@@ -1,4 +1,10 @@
+#include "game/core/ConfigMgr.h"
+#include "game/core/PrefsMgr.h"
+#include "game/core/Settings.h"
 #include "playtest/Command.h"
+#include "wire/CryptUtil.h"
+
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <limits>
@@ -48,6 +54,21 @@ void Server(Call& call)
     });
 }
 
+// Logs in to the same account from another phone, while the game goes on.
+void Intrude(Call& call)
+{
+    using namespace game;
+    const nlohmann::json login{{"Server", Prefs().GetLoginServer()},
+                               {"Version", GetSettings().version},
+                               {"UUID", "another-phone"},
+                               {"Type", Prefs().GetLoginType()},
+                               {"ID", Prefs().GetLoginID()}};
+    const std::string sealed = wire::CryptUtil::AESEncryptString(login.dump(), GetSettings().passPhrases.envelope);
+    const HttpTransferPtr transfer = GetPlatform().http.Post(Config().GetIP() + "Login.php", {{"Data", sealed}});
+    if (!call.rig.RunUntil([&] { return transfer->done; }, 1))
+        throw Failure("the other phone got no answer");
+}
+
 void Device(Call& call)
 {
     const std::string name = call.arguments.HasMore() ? call.arguments.Word() : "";
@@ -64,6 +85,7 @@ void AddServerCommands(CommandTable& commands)
     commands["delay"] = Delay;
     commands["server"] = Server;
     commands["device"] = Device;
+    commands["intrude"] = Intrude;
 }
 
 }  // namespace playtest

@@ -20,7 +20,6 @@ void InstallFloors(Node& root)
     AddManager<CSVMgr>(root, "Tables");
     InstallPlayer(root);
     InstallServer(root);
-    Scenes().Register(SceneName::Title, BuildTitleScene);
 
     // Meta
 

@@ -1,6 +1,8 @@
 #include "game/server/InstallServer.h"
 
+#include "engine/runtime/SceneManager.h"
 #include "game/core/InstallCore.h"
+#include "game/core/SceneName.h"
 #include "game/server/ChannelMgr.h"
 #include "game/server/LoginMgr.h"
 #include "game/server/NetworkMgr.h"
@@ -9,17 +11,22 @@
 
 namespace game {
 
-void InstallServer(Node& parent)
-{
-    AddManager<NetworkMgr>(parent, "Network");
-    AddPopup<TermMgr>(parent, "title/Terms");
-}
+namespace {
 
 void BuildTitleScene(Node& root)
 {
     AddManager<TitleUIMgr>(root, "Title");
     AddPopup<LoginMgr>(root, "title/Login", BackKey::Ignored);
     AddPopup<ChannelMgr>(root, "title/Channel", BackKey::Ignored);
+}
+
+}  // namespace
+
+void InstallServer(Node& parent)
+{
+    AddManager<NetworkMgr>(parent, "Network");
+    AddPopup<TermMgr>(parent, "title/Terms");
+    Scenes().Register(SceneName::Title, BuildTitleScene);
 }
 
 }  // namespace game

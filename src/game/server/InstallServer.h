@@ -4,10 +4,8 @@
 
 namespace game {
 
-// The request queue and the terms popup, which last for the whole run. The player state must be there.
+// The request queue and the terms popup, which last for the whole run, and the title scene. The player
+// state must be there already.
 void InstallServer(Node& parent);
-
-// The title scene, with the popups that only it shows.
-void BuildTitleScene(Node& root);
 
 }  // namespace game

@@ -40,9 +40,8 @@ protected:
         InstallServer(survivors);
 
         using namespace SceneName;
-        Scenes().Register(std::string(Title), BuildTitleScene);
         for (const std::string_view scene : {Stage, Dungeon, Tower, Colosseum, Temple})
-            Scenes().Register(std::string(scene), [](Node&) {});
+            Scenes().Register(scene, [](Node&) {});
         Prefs().SetTerm(true);
         PrefsMgr::SetPrologueShowed(true);
         System().SetSystem();

@@ -1,3 +1,4 @@
+#include "game/core/ConfigMgr.h"
 #include "game/server/AccountTest.h"
 #include "text/common.h"
 #include "text/title.h"
@@ -27,6 +28,17 @@ protected:
 };
 
 }  // namespace
+
+TEST_F(Replies, OnlyABuildOlderThanTheListedVersionUsesTheLiveServers)
+{
+    link.serverList = R"({"IP": {"Live": "http://live/", "Test": "http://test/"}, "Channel": "3",
+                          "CDN": {"Live": "http://live/tables/", "Test": "http://test/tables/"}})"_json;
+    for (const auto& [newerBy, address] : {std::pair{1, "http://live/"}, {0, "http://test/"}, {-1, "http://test/"}}) {
+        (*link.serverList)["Version"] = SystemMgr::GetVersion() + newerBy;
+        Relogin();
+        EXPECT_EQ(Config().GetIP(), address);
+    }
+}
 
 TEST_F(Replies, TheLoginNamesTheDeviceAndToleratesWhatIsOptional)
 {

@@ -46,6 +46,7 @@ public:
                             [] { return engine::GetPlatform().device.Timestamp(); }};
     int latency = 0;  // in frames, for the queue's requests
     std::vector<Request> requests;
+    std::optional<json> serverList;  // in place of the backend's own
 
 private:
     struct UnderWay {
@@ -65,6 +66,8 @@ private:
         const std::string path = url.substr(url.find('/', url.find("//") + 2));
         const std::string posted = form ? wire::EncodeForm(form->at(0).first, form->at(0).second) : "";
         std::string body = server.Handle({form ? "POST" : "GET", path, posted, "http://server/"}).body;
+        if (path == "/serverlist" && serverList)
+            body = serverList->dump();
 
         const std::string endpoint = path.substr(1);
         const bool queued = form != nullptr && endpoint != "SelectCSV.php";
