@@ -1,4 +1,5 @@
 #include "playtest/Command.h"
+#include "playtest/Monkey.h"
 
 namespace playtest {
 
@@ -30,6 +31,13 @@ void Erase(Call& call)
         call.finger.Press(Kind::Backspace);
 }
 
+void LetMonkeyLoose(Call& call)
+{
+    Monkey monkey(call.rig, call.finger);
+    for (auto left = static_cast<int>(call.arguments.Amount()); left > 0; --left)
+        monkey.Act();
+}
+
 }  // namespace
 
 void AddInputCommands(CommandTable& commands)
@@ -39,6 +47,7 @@ void AddInputCommands(CommandTable& commands)
     commands["hold"] = Hold;
     commands["wheel"] = Wheel;
     commands["type"] = [](Call& call) { call.finger.Type(call.arguments.Rest()); };
+    commands["monkey"] = LetMonkeyLoose;
     commands["erase"] = Erase;
     commands["enter"] = [](Call& call) { call.finger.Press(Kind::Enter); };
     commands["back"] = [](Call& call) { call.finger.Press(Kind::Back); };

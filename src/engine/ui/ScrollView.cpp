@@ -33,6 +33,12 @@ void ScrollView::SetOffset(Vec2 offset)
     Arrange();
 }
 
+void ScrollView::KeepInBounds()
+{
+    if (Clamp(m_Scrolled) != m_Scrolled)
+        SetOffset(Clamp(m_Scrolled) * Forward());
+}
+
 void ScrollView::Shift(Vec2 distance)
 {
     const float along = glm::dot(distance, Forward());

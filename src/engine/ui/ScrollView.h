@@ -20,6 +20,8 @@ public:
     // Jumps there and stops.
     void SetOffset(Vec2 offset);
     void ResetPosition() { SetOffset(Vec2(0)); }
+    // For when the child has shrunk: jumps back to its end, if the view is beyond that.
+    void KeepInBounds();
     // Moves the offset and the spring's target alike, and lets a drag or a fling go on.
     void Shift(Vec2 distance);
 

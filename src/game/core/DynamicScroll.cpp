@@ -25,6 +25,8 @@ void DynamicScroll::SetList()
     for (int place = 0; place < std::ssize(m_ItemList); ++place)
         BindRow(place);
     Sorting();
+    m_UIScrollView->KeepInBounds();
+    Recycle();
 }
 
 void DynamicScroll::PositionReset()

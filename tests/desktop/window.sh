@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# The real window on a virtual display: real clicks accept the terms, and real keys and clicks quit.
+# Usage: window.sh BIN_FOLDER
+set -euo pipefail
+bin=$1
+
+if [ -z "${INSIDE_XVFB-}" ]; then
+    export XDG_DATA_HOME=$(mktemp -d)
+    trap 'rm -rf "$XDG_DATA_HOME"' EXIT
+
+    # What cannot work ends with one clear line.
+    message=$(env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "$bin/evermarch" 2>&1) && exit 1
+    grep -q "no display" <<<"$message"
+    message=$(XDG_DATA_HOME=/dev/null "$bin/evermarch" 2>&1) && exit 1
+    grep -q "cannot save" <<<"$message"
+
+    INSIDE_XVFB=1 xvfb-run --auto-servernum --server-args="-screen 0 1280x720x24" "$0" "$bin"
+    exit
+fi
+
+trap 'kill $(jobs -p) 2>/dev/null || true' EXIT
+"$bin/evermarch-server" --db "$XDG_DATA_HOME/server.db" &
+SDL_AUDIODRIVER=none "$bin/evermarch" &
+game=$!
+window=$(timeout 60 xdotool search --sync --onlyvisible --name Evermarch)
+xdotool windowfocus "$window"
+
+click() {
+    xdotool mousemove --window "$window" "$1" "$2" click 1 sleep 0.5
+}
+
+# Repeats the deed until the condition holds, since a busy machine shows each screen late.
+repeat_until() {
+    for _ in $(seq 60); do
+        "$1" && return
+        "$2"
+    done
+    echo "$1 never came true" >&2
+    exit 1
+}
+
+terms_accepted() { grep -qs '"Term": 1' "$XDG_DATA_HOME/evermarch/preferences.json"; }
+round=0
+tick_boxes() { click $((round++ % 2 ? 890 : 390)) 650; }
+repeat_until terms_accepted tick_boxes
+
+game_ended() { ! kill -0 "$game" 2>/dev/null; }
+back_out() { xdotool key Escape sleep 0.5; click 752 477 2>/dev/null || true; }
+repeat_until game_ended back_out
+wait "$game"

@@ -1,0 +1,96 @@
+#include "engine/ui/Widgets.h"
+#include "game/core/FadeMgr.h"
+#include "game/core/ItemId.h"
+#include "game/core/OneButtonMgr.h"
+#include "game/core/PopupMgr.h"
+#include "game/core/TwoButtonMgr.h"
+#include "playtest/Driver.h"
+#include "text/common.h"
+
+#include <gmock/gmock.h>
+
+namespace game {
+namespace {
+
+using testing::ElementsAre;
+
+struct CorePopups : testing::Test, playtest::Driver {
+    using Driver::Run;
+
+    CorePopups() { Run("login"); }
+
+    Callback Note(const std::string& text)
+    {
+        return [this, text] { log.push_back(text); };
+    }
+
+    void ShowReward(const Reward& reward, int seconds = 0)
+    {
+        OneButtonMgr::Instance()->Show(Note("reward"), Text::Ok, Text::Notice, Text::RewardReceived, reward, seconds);
+    }
+
+    std::vector<std::string> log;
+};
+
+TEST_F(CorePopups, TheBackKeyClosesOnlyTheTopOneAndThenOffersToQuit)
+{
+    AskToConfirm("Sure?", Note("confirmed"), Note("cancelled"));
+    ShowMessage("On top", Note("closed"));
+    Run("wait 0.5\n tidy\n expect /popups [\"Confirm\",\"Message\"]");
+    EXPECT_FALSE(Execute("tap Confirm/Popup/Window/Ok").ok);
+
+    Run("back\n expect /popups [\"Confirm\"]\n back\n expect /popups []");
+    EXPECT_THAT(log, ElementsAre("closed", "cancelled"));
+
+    Run("back\n tap Quit/Popup/Window/Cancel\n expect /quit false");
+    Run("back\n tap Quit/Popup/Window/Ok\n expect /quit true");
+}
+
+TEST_F(CorePopups, ACallbackRunsAtMostOnce)
+{
+    ShowMessage("Replaced", Note("replaced"));
+    ShowMessage("First", [this] { ShowMessage("Second", Note("second")); });
+    Run("tap Message/Popup/Window/Ok\n reads Plain/Info Second\n tap Message/Popup/Window/Ok");
+    AskToConfirm("Sure?", Note("confirmed"), Note("cancelled"));
+    Run("tap Confirm/Popup/Window/Ok");
+
+    OneButtonMgr::Instance()->Click_Close();
+    TwoButtonMgr::Instance()->Click_Close();
+    EXPECT_THAT(log, ElementsAre("second", "confirmed"));
+}
+
+TEST_F(CorePopups, ACountdownRunsWhilePausedAndIsStoppedByAPlainMessage)
+{
+    Time().SetScale(0);
+    ShowReward({RewardType::Item, ItemId::Gold, 200'000}, 3);
+    Run("reads Prize/Amount 200A\n wait 2.5\n reads Message/Popup/Window/Ok Closes in 1s\n wait 0.6\n expect /popups []");
+    EXPECT_THAT(log, ElementsAre("reward"));
+
+    ShowReward({RewardType::Hero, 3, 1}, 1);
+    ShowMessage("Read me");
+    Run("wait 3\n reads Plain/Info Read me\n reads Message/Popup/Window/Ok OK\n tidy");
+}
+
+TEST_F(CorePopups, ClearingTheStackCancelsFromTheTopDown)
+{
+    ShowMessage("Below", Note("message"));
+    AskToConfirm("Above", Note("confirmed"), Note("cancelled"));
+    PopupMgr::Instance()->ClearPopup();
+    EXPECT_THAT(log, ElementsAre("cancelled", "message"));
+    Run("gone Message 0\n gone Confirm 0");
+}
+
+TEST_F(CorePopups, AFadeRunsInGameTimeAndOnlyItsLastCallback)
+{
+    FadeMgr::Instance()->FaceShow(1, Note("replaced"));
+    FadeMgr::Instance()->FaceShow(1, Note("covered"));
+    Time().SetScale(0);
+    Run("wait 2");
+    EXPECT_THAT(log, ElementsAre());
+    Time().SetScale(1);
+    Run("wait 1.1");
+    EXPECT_THAT(log, ElementsAre("covered"));
+}
+
+}  // namespace
+}  // namespace game
