@@ -63,7 +63,8 @@ TEST_F(CorePopups, ACountdownRunsWhilePausedAndIsStoppedByAPlainMessage)
 {
     Time().SetScale(0);
     ShowReward({RewardType::Item, ItemId::Gold, 200'000}, 3);
-    Run("reads Prize/Amount 200A\n wait 2.5\n reads Message/Popup/Window/Ok Closes in 1s\n wait 0.6\n expect /popups []");
+    Run("reads Prize/Amount 200A\n wait 2.5\n reads Message/Popup/Window/Ok Closes in 1s\n wait 0.6\n expect /popups "
+        "[]");
     EXPECT_THAT(log, ElementsAre("reward"));
 
     ShowReward({RewardType::Hero, 3, 1}, 1);

@@ -8,8 +8,9 @@ namespace {
 TEST(Driver, RefusesWhatItCannotDoAndGoesOn)
 {
     Driver driver;
-    for (const char* line : {"dance", "wait", "wait soon", "wait -1", "wait 1 2", "tap Nothing", "until scene:Nowhere 1",
-                             "expect /nothing 1", "expect /scene \"Nowhere\"", "expect /scene {", "give item 2 1"}) {
+    for (const char* line :
+         {"dance", "wait", "wait soon", "wait -1", "wait 1 2", "tap Nothing", "until scene:Nowhere 1",
+          "expect /nothing 1", "expect /scene \"Nowhere\"", "expect /scene {", "give item 2 1"}) {
         const Driver::Outcome outcome = driver.Execute(line);
         EXPECT_FALSE(outcome.ok) << line;
         EXPECT_THAT(outcome.reply, testing::HasSubstr("\"error\""));

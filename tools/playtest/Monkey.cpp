@@ -18,7 +18,13 @@ namespace {
 enum class Deed { TapControl, TapAnywhere, Drag, Wheel, Type, Back, Wait };
 
 constexpr std::array<std::pair<Deed, int>, 7> Percentages{{
-    {Deed::TapControl, 70}, {Deed::TapAnywhere, 6}, {Deed::Drag, 6}, {Deed::Wheel, 2}, {Deed::Type, 2}, {Deed::Back, 8}, {Deed::Wait, 6},
+    {Deed::TapControl, 70},
+    {Deed::TapAnywhere, 6},
+    {Deed::Drag, 6},
+    {Deed::Wheel, 2},
+    {Deed::Type, 2},
+    {Deed::Back, 8},
+    {Deed::Wait, 6},
 }};
 constexpr std::array Typings{"a", "Wanderer", "名字", "{0}[FF0000]", "0123456789ABCDEF", " ", "\"'\\,"};
 constexpr double StuckSeconds = 180;

@@ -36,7 +36,6 @@ struct Recording {
 
 struct Nodes : testing::Test, Recording, HeadlessEngine {
     using HeadlessEngine::Run;
-
 };
 
 TEST_F(Nodes, AComponentStartsOnlyOnceItsAncestorsAreActive)

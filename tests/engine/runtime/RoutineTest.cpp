@@ -48,7 +48,6 @@ struct Actor : Component {
 struct Routines : testing::Test, HeadlessEngine {
     using HeadlessEngine::Run;
 
-
     Node& node = Root().AddChild("Actor");
     Actor& actor = node.Add<Actor>();
     Log log;

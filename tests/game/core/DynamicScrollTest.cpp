@@ -1,6 +1,6 @@
+#include "game/core/DynamicScroll.h"
 #include "engine/runtime/HeadlessEngine.h"
 #include "engine/ui/Widgets.h"
-#include "game/core/DynamicScroll.h"
 
 #include <gtest/gtest.h>
 
@@ -29,7 +29,8 @@ struct ListPackage {
     ListPackage()
     {
         for (const char* folder : {"/Layouts", "/Atlas", "/Fonts"})
-            std::filesystem::copy(PackageFolder() + folder, package.Path() + folder, std::filesystem::copy_options::recursive);
+            std::filesystem::copy(PackageFolder() + folder, package.Path() + folder,
+                                  std::filesystem::copy_options::recursive);
         EXPECT_TRUE(WriteFileAtomically(package.Path() + "/Layouts/Test.xml", ListLayout));
     }
 
@@ -38,7 +39,6 @@ struct ListPackage {
 
 struct RecyclingList : testing::Test, ListPackage, HeadlessEngine {
     using HeadlessEngine::Run;
-
 
     RecyclingList() : HeadlessEngine(package.Path()) {}
 

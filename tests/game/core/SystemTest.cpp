@@ -25,7 +25,6 @@ struct Battle : Component, SceneController {
 struct Core : testing::Test, HeadlessEngine {
     using HeadlessEngine::Run;
 
-
     void Launch()
     {
         InstallCoreManagers(Scenes().Survivors());
@@ -41,7 +40,10 @@ struct Core : testing::Test, HeadlessEngine {
         return Root().Add<Battle>();
     }
 
-    SilentSpeaker::Sound& Sound(const std::string& key) { return speaker.sounds[*platform.package.Locate("Sounds/" + key + ".wav")]; }
+    SilentSpeaker::Sound& Sound(const std::string& key)
+    {
+        return speaker.sounds[*platform.package.Locate("Sounds/" + key + ".wav")];
+    }
 };
 
 TEST_F(Core, AMoveIsDroppedWhileAnotherLoadsButARestartIsNot)
