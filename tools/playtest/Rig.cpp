@@ -28,7 +28,8 @@ constexpr int LaunchFrames = 2;  // until the first scene stands and has started
 constexpr int LongestQuitFrames = 10 * Rig::FramesPerSecond;
 constexpr auto LongestRealTransfer = std::chrono::seconds(20);
 constexpr std::string_view HostedAddress = "http://playtest/";
-constexpr std::string_view ClockFile = "/clock";
+constexpr const char* ClockFile = "/clock";
+constexpr const char* IdentifierFile = "/device-id";
 
 std::string_view PathOf(std::string_view url)
 {
@@ -54,32 +55,25 @@ Rig::Rig(const RigOptions& options)
 {
     const bool isHosted = options.serverList.empty();
     const double earliest = isHosted ? m_Device.now : static_cast<double>(std::time(nullptr));
-    m_Device.now = std::max(earliest, ParseDouble(ReadFile(m_Folder + ClockFile.data()).value_or("")).value_or(0));
-    if (!WriteFileAtomically(m_Folder + ClockFile.data(), fmt::format("{}", m_Device.now)))
-        throw Failure("cannot write in " + m_Folder);
+    m_Device.now = std::max(earliest, ParseDouble(ReadFile(m_Folder + ClockFile).value_or("")).value_or(0));
 
     // A kept folder is one phone, whatever the seed. On a real server, no two new phones may be the same.
-    const std::string identifierFile = m_Folder + "/device-id";
     const std::string newIdentifier = isHosted ? m_Device.identifier : m_TemporaryFolder.Path();
-    m_Device.identifier = ReadFile(identifierFile).value_or(newIdentifier.substr(newIdentifier.rfind('/') + 1));
-    if (!WriteFileAtomically(identifierFile, m_Device.identifier))
+    m_Device.identifier = ReadFile(m_Folder + IdentifierFile).value_or(newIdentifier.substr(newIdentifier.rfind('/') + 1));
+    if (!WriteFileAtomically(m_Folder + IdentifierFile, m_Device.identifier))
         throw Failure("cannot write in " + m_Folder);
 
-    if (isHosted) {
-        const std::string database = options.dataFolder.empty() ? ":memory:" : m_Folder + "/server.db";
-        m_Backend = std::make_unique<backend::Backend>(
-            backend::Options{.package = PackageFolder(), .database = database, .seed = options.seed},
-            [this] { return m_Device.now; });
-    } else {
+    if (isHosted)
+        HostBackend();
+    else
         m_Http = MakeNetworkHttpClient();
-    }
     Launch();
 }
 
 Rig::~Rig()
 {
     Kill();
-    std::ignore = WriteFileAtomically(m_Folder + ClockFile.data(), fmt::format("{}", m_Device.now));
+    std::ignore = WriteFileAtomically(m_Folder + ClockFile, fmt::format("{}", m_Device.now));
 }
 
 void Rig::Launch()
@@ -113,7 +107,7 @@ void Rig::Quit()
 void Rig::SwitchDevice(const std::string& name)
 {
     Quit();
-    const std::string first = ReadFile(m_Folder + "/device-id").value_or("");
+    const std::string first = ReadFile(m_Folder + IdentifierFile).value_or("");
     m_Device.identifier = name.empty() ? first : first + '-' + name;
     m_DeviceFolder = name.empty() ? m_Folder : m_Folder + "/devices/" + name;
     Launch();
@@ -156,12 +150,27 @@ const DrawStats& Rig::GetDrawStats() const
     return m_Screen->renderer.Stats();
 }
 
-void Rig::Configure(const std::function<void(backend::Config&)>& change)
+backend::Backend& Rig::GetBackend()
 {
     if (!m_Backend)
         throw Failure("the server is not hosted here");
+    return *m_Backend;
+}
+
+void Rig::Configure(const std::function<void(backend::Config&)>& change)
+{
     change(m_ServerConfig);
-    m_Backend->Configure(m_ServerConfig);
+    GetBackend().Configure(m_ServerConfig);
+}
+
+void Rig::HostBackend()
+{
+    backend::Options options{.package = PackageFolder(), .seed = m_Options.seed};
+    if (!m_Options.dataFolder.empty())
+        options.database = m_Folder + "/server.db";
+    if (m_Options.quietServer)
+        options.log = [](std::string_view) {};
+    m_Backend = std::make_unique<backend::Backend>(options, [this] { return m_Device.now; });
 }
 
 HttpTransfer Rig::CarryInProcess(const std::string& url, const HttpForm* form)

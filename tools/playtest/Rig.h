@@ -24,6 +24,7 @@ struct RigOptions {
     std::uint64_t seed = 1;
     std::string dataFolder;  // a temporary one if empty
     std::string serverList;  // the address of a real server's list; the backend is hosted here if empty
+    bool quietServer = false;  // the hosted one does not log what it refuses
 };
 
 // The real game on a virtual phone: no window, a clock that moves a sixtieth of a second each frame, and
@@ -60,12 +61,14 @@ public:
     // Chance for whoever plays, apart from the game's own.
     engine::Random& GetRandom() { return m_Random; }
 
-    // Changes what the hosted server's keeper has decided. Throws Failure if the server is elsewhere.
+    // These throw Failure if the server is not hosted here.
+    backend::Backend& GetBackend();
     void Configure(const std::function<void(backend::Config&)>& change);
 
 private:
     struct Screen;
 
+    void HostBackend();
     engine::HttpTransfer CarryInProcess(const std::string& url, const engine::HttpForm* form);
     engine::HttpTransfer CarryOverHttp(const std::string& url, const engine::HttpForm* form);
 

@@ -41,7 +41,10 @@ HttpTransfer TestNetwork::Carry(const Pending& request)
     if (fault == Fault::Cut)
         return broken;
 
-    HttpTransfer answer = m_Carrier(request.url, request.form ? &*request.form : nullptr);
+    const HttpForm* form = request.form ? &*request.form : nullptr;
+    HttpTransfer answer = m_Carrier(request.url, form);
+    if (m_Watcher)
+        m_Watcher(request.url, form, answer);
     if (fault == Fault::Garble)
         std::ranges::reverse(answer.body);
     return fault == Fault::LoseReply ? broken : answer;

@@ -14,6 +14,8 @@ public:
     // Carries one request to the server and brings back the finished transfer.
     using Carrier = std::function<engine::HttpTransfer(const std::string& url, const engine::HttpForm* form)>;
 
+    using Watcher = std::function<void(const std::string& url, const engine::HttpForm* form, const engine::HttpTransfer& answer)>;
+
     enum class Fault {
         None,
         Cut,        // the request never arrives
@@ -28,6 +30,9 @@ public:
     void Spoil(Fault fault, int count, std::string addressPart = "");
     // From now on a request takes this many frames to reach the server.
     void SetDelay(int frames) { m_Delay = frames; }
+
+    // Shows the watcher every request that reaches the server, with its answer.
+    void Watch(Watcher watcher) { m_Watcher = std::move(watcher); }
 
     // Forgets what is under way, as when the game dies.
     void Drop() { m_Pending.clear(); }
@@ -48,6 +53,7 @@ private:
     Fault TakeFault(const std::string& url);
 
     Carrier m_Carrier;
+    Watcher m_Watcher;
     std::vector<Pending> m_Pending;
     int m_Delay = 0;
     Fault m_Fault = Fault::None;
