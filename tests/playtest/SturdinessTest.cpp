@@ -47,9 +47,11 @@ TEST_P(Sturdiness, AMonkeyFindsNoFaultFromTheFirstLaunchOn)
 TEST_P(Sturdiness, AfterBrokenTransfersTheGameComesBackAndKeepsAllThatWasAcknowledged)
 {
     driver.Run(AdvancedAccount);
-    for (const char* trouble : {"delay 0.3", "spoil cut 3", "spoil lose-reply 2", "spoil garble 2", "spoil hang 1", "kill"}) {
+    for (const char* trouble :
+         {"delay 0.3", "spoil cut 3", "spoil lose-reply 2", "spoil garble 2", "spoil hang 1", "kill"}) {
         SCOPED_TRACE(trouble);
-        driver.Run(fmt::format("monkey 60\n {}\n monkey 60\n spoil none\n delay 0\n kill\n login\n monkey 60", trouble));
+        driver.Run(
+            fmt::format("monkey 60\n {}\n monkey 60\n spoil none\n delay 0\n kill\n login\n monkey 60", trouble));
         if (!Player().GetCheckTime())
             driver.Run("kill\n login");
         ASSERT_TRUE(rig.RunUntil([] { return Network().QueuedCount() == 0; }, 60));

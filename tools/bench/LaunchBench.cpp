@@ -38,6 +38,11 @@ void DrawStageFrames(benchmark::State& state)
     state.counters["calls"] = busiest.drawCalls;
     state.counters["triangles"] = busiest.triangles;
 }
-BENCHMARK(DrawStageFrames)->ArgName("stage")->DenseRange(8, 98, 10)->Iterations(200)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(DrawStageFrames)
+    ->ArgName("stage")
+    ->DenseRange(8, 98, 10)
+    ->Iterations(200)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 }  // namespace

@@ -111,7 +111,8 @@ void Fuzzer::TryRequest()
     const backend::Response response = m_Driver.GetRig().GetBackend().Handle({"POST", path, body, "http://fuzz/"});
     if (response.status >= backend::Status::InternalError)
         throw std::runtime_error(kind + " failed inside the server");
-    m_Accepted += response.status == backend::Status::Ok && Decipher(response.body).find("\"User\"") == std::string::npos;
+    m_Accepted +=
+        response.status == backend::Status::Ok && Decipher(response.body).find("\"User\"") == std::string::npos;
 }
 
 void Fuzzer::Record(const std::string& url, const engine::HttpForm* form, const engine::HttpTransfer& answer)

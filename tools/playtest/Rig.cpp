@@ -59,7 +59,8 @@ Rig::Rig(const RigOptions& options)
 
     // A kept folder is one phone, whatever the seed. On a real server, no two new phones may be the same.
     const std::string newIdentifier = isHosted ? m_Device.identifier : m_TemporaryFolder.Path();
-    m_Device.identifier = ReadFile(m_Folder + IdentifierFile).value_or(newIdentifier.substr(newIdentifier.rfind('/') + 1));
+    m_Device.identifier =
+        ReadFile(m_Folder + IdentifierFile).value_or(newIdentifier.substr(newIdentifier.rfind('/') + 1));
     if (!WriteFileAtomically(m_Folder + IdentifierFile, m_Device.identifier))
         throw Failure("cannot write in " + m_Folder);
 

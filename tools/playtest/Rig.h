@@ -22,8 +22,8 @@ struct Failure : std::runtime_error {
 
 struct RigOptions {
     std::uint64_t seed = 1;
-    std::string dataFolder;  // a temporary one if empty
-    std::string serverList;  // the address of a real server's list; the backend is hosted here if empty
+    std::string dataFolder;    // a temporary one if empty
+    std::string serverList;    // the address of a real server's list; the backend is hosted here if empty
     bool quietServer = false;  // the hosted one does not log what it refuses
 };
 

@@ -14,7 +14,8 @@ public:
     // Carries one request to the server and brings back the finished transfer.
     using Carrier = std::function<engine::HttpTransfer(const std::string& url, const engine::HttpForm* form)>;
 
-    using Watcher = std::function<void(const std::string& url, const engine::HttpForm* form, const engine::HttpTransfer& answer)>;
+    using Watcher =
+        std::function<void(const std::string& url, const engine::HttpForm* form, const engine::HttpTransfer& answer)>;
 
     enum class Fault {
         None,

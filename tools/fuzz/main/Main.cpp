@@ -22,7 +22,8 @@ struct Arguments {
 void Fuzz(const Arguments& arguments)
 {
     fuzz::Fuzzer fuzzer(arguments.seed);
-    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double, std::ratio<60>>(arguments.minutes);
+    const auto end =
+        std::chrono::steady_clock::now() + std::chrono::duration<double, std::ratio<60>>(arguments.minutes);
     long round = 0;
     try {
         for (; round < arguments.rounds || std::chrono::steady_clock::now() < end; ++round)
