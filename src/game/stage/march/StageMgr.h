@@ -1,0 +1,26 @@
+#pragma once
+
+#include "game/battle/BattleMgr.h"
+
+namespace game {
+
+// The idle loop. One load of the scene is one stage: the party takes the stage's steps, walking and fighting,
+// and then the scene loads again, for the next stage after a win and for the same one after a loss.
+class StageMgr final : public BattleMgr<StageMgr> {
+public:
+    void Start() override;
+    bool IsMainRoad() const override { return true; }
+
+    // Goes on once the first-run popup is closed, or at once if it has been seen.
+    void InfoEnd();
+
+private:
+    void LoadEnd() override;
+    void RunPhase(int phase) override;
+    void RunStep(int step);
+    void NextStage() override;
+};
+
+void RegisterStageScene();
+
+}  // namespace game
