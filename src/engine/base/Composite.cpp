@@ -164,8 +164,7 @@ std::string WriteNumber(std::string_view general, const NumberStyle& style)
 std::string Write(const FormatArg& arg, const Placeholder& placeholder)
 {
     const std::string text = arg.isNumber && placeholder.style ? WriteNumber(arg.text, *placeholder.style) : arg.text;
-    const auto startsCharacter = [](unsigned char byte) { return (byte & 0xC0) != 0x80; };
-    const int length = static_cast<int>(std::ranges::count_if(text, startsCharacter));
+    const int length = static_cast<int>(CountCharacters(text));
     const std::string padding(std::max(std::abs(placeholder.width) - length, 0), ' ');
     return placeholder.width > 0 ? padding + text : text + padding;
 }

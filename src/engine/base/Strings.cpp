@@ -1,5 +1,6 @@
 #include "engine/base/Strings.h"
 
+#include <algorithm>
 #include <charconv>
 
 namespace engine {
@@ -37,6 +38,12 @@ std::string ToLower(std::string_view text)
             letter = static_cast<char>(letter - 'A' + 'a');
     }
     return lower;
+}
+
+size_t CountCharacters(std::string_view text)
+{
+    const auto startsCharacter = [](unsigned char byte) { return (byte & 0xC0) != 0x80; };
+    return static_cast<size_t>(std::ranges::count_if(text, startsCharacter));
 }
 
 std::vector<std::string_view> Split(std::string_view text, char separator)

@@ -11,6 +11,9 @@ namespace engine {
 std::string_view Trim(std::string_view text);
 std::string ToLower(std::string_view text);
 
+// Of a text in UTF-8.
+size_t CountCharacters(std::string_view text);
+
 // Every piece between separators, the empty ones too.
 std::vector<std::string_view> Split(std::string_view text, char separator);
 

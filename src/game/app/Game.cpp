@@ -2,10 +2,13 @@
 
 #include "game/app/ReadyUIMgr.h"
 #include "game/core/DontDestroyObject.h"
+#include "game/core/Hub.h"
 #include "game/core/InstallCore.h"
 #include "game/core/SceneName.h"
 #include "game/player/InstallPlayer.h"
 #include "game/server/InstallServer.h"
+#include "game/stage/InstallHub.h"
+#include "game/stage/hub/StageUIMgr.h"
 #include "game/tables/CSVMgr.h"
 
 namespace game {
@@ -27,7 +30,7 @@ void InstallFloors(Node& root)
 
     // Modes
 
-    // Stage
+    InstallHub(root);
 
     // Tutorial
 }
@@ -48,6 +51,10 @@ void StartGame()
     // Each floor registers its own scenes when it is installed; these stand in until it has landed.
     for (const auto scene : {SceneName::Prologue, SceneName::Stage})
         Scenes().Register(scene, [](Node&) {});
+    Scenes().Register(SceneName::Stage, [](Node& scene) {
+        scene.AddChild("StageUI").Add<StageUIMgr>();
+        Hub::Get().ShowBar();
+    });
     Scenes().LoadAsync(SceneName::First);
 }
 

@@ -17,10 +17,13 @@ public:
     virtual void ClosePanels() {}
     virtual void OpenHeroPanel() {}
     virtual void OpenArenaPanel() {}
+    virtual void OpenChallengeMenu() {}
+    virtual void OpenRaidLobby() {}
     // Raises the panel and lights the button, but opens no screen.
     virtual void RaisePanel(Button /*button*/) {}
 
     virtual void RedrawMainScreen() {}
+    virtual void OpenQuickBoss() {}
     virtual void OpenStore(StoreTab /*tab*/) {}
 };
 

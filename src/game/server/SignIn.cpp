@@ -13,6 +13,7 @@ namespace {
 
 enum class Market { PlayGames = 0, GameCenter = 1 };
 
+constexpr std::string_view GuestType = "UUID";
 constexpr std::string_view SocialType = "Facebook";
 
 Market GetMarket()
@@ -49,7 +50,7 @@ SignInAnswer AwaitUser(std::function<void(const std::string& userId)> onUser)
 
 void AsGuest()
 {
-    Store("UUID", GetPlatform().device.Identifier());
+    Store(GuestType, GetPlatform().device.Identifier());
 }
 
 void WithGamesService(Callback signedIn)
@@ -83,14 +84,24 @@ void Forget()
     Store(PrefsMgr::None, PrefsMgr::None);
 }
 
+bool IsGuest()
+{
+    return Prefs().GetLoginType() == GuestType;
+}
+
+bool UsesGameCenter()
+{
+    return GetMarket() == Market::GameCenter;
+}
+
 std::string_view GamesServiceIcon()
 {
-    return GetMarket() == Market::GameCenter ? "Icon_GameCenter" : "Icon_google";
+    return UsesGameCenter() ? "Icon_GameCenter" : "Icon_google";
 }
 
 SystemTextId GamesServiceName()
 {
-    return GetMarket() == Market::GameCenter ? SystemText::SignInGameCenter : SystemText::SignInPlayGames;
+    return UsesGameCenter() ? SystemText::SignInGameCenter : SystemText::SignInPlayGames;
 }
 
 }  // namespace game::SignIn

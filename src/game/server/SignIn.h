@@ -14,7 +14,9 @@ void WithGamesService(engine::Callback signedIn);
 void WithSocialNetwork(engine::Callback signedIn);
 
 void Forget();
+bool IsGuest();
 
+bool UsesGameCenter();
 // The sprite and the name of this build's games service.
 std::string_view GamesServiceIcon();
 SystemTextId GamesServiceName();

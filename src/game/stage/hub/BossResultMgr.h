@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/ui/Widgets.h"
+#include "game/core/Popup.h"
+#include "game/core/Reward.h"
+
+namespace game {
+
+// How a boss battle ended. A win brings a chest, which opens at a tap or by itself; after that, or after a
+// loss, the popup closes by itself, so that an unattended party marches on.
+class BossResultMgr final : public NormalPopup<BossResultMgr> {
+public:
+    // Each chest is the reward group of its number.
+    enum class Chest { Wooden = 14, Silver, Golden };
+
+    void Bind(ui::Layout& layout) override;
+    void Show(bool victory, Chest chest = Chest::Wooden);
+    void Close() override;
+
+private:
+    void Click_Box();
+    void Click_Item();
+    void Click_Close();
+
+    void OpenChest();
+    void OfferClose();
+    Routine BoxTimer();
+    Routine CloseTimer();
+
+    Handle<ui::Button> m_Box;
+    Handle<ui::Label> m_BoxCountdown;
+    Handle<ui::Widget> m_Prize;
+    Handle<ui::Button> m_CloseBtn;
+
+    Chest m_Chest = Chest::Wooden;
+    bool m_ChestWaits = false;
+    Reward m_Reward;
+};
+
+}  // namespace game

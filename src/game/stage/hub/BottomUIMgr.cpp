@@ -1,0 +1,206 @@
+#include "game/stage/hub/BottomUIMgr.h"
+
+#include "game/core/Guide.h"
+#include "game/core/Sounds.h"
+#include "game/core/SystemMgr.h"
+#include "game/stage/hub/ChallengeMgr.h"
+#include "game/stage/hub/StageUIMgr.h"
+#include "game/stage/hub/Unlocks.h"
+#include "game/stage/rebirth/QuickBossMgr.h"
+
+namespace game {
+
+namespace {
+
+void CloseBarScreens()
+{
+    /* WIRE: HeroAndFairyMgr::Instance()->Close(); */
+    /* WIRE: EquipMgr::Instance()->Close(); */
+    ChallengeMgr::Instance()->Close();
+    /* WIRE: DungeonContentMgr::Instance()->Close(); */
+    /* WIRE: DungeonDifficultyMgr::Instance()->Close(); */
+    /* WIRE: RaidContentMgr::Instance()->Close(); */
+    /* WIRE: RaidDifficultyMgr::Instance()->Close(); */
+    /* WIRE: EventContentMgr::Instance()->Close(); */
+    /* WIRE: ColosseumInfoMgr::Instance()->Close(); */
+    /* WIRE: TowerInfoMgr::Instance()->Close(); */
+    /* WIRE: OpponentListMgr::Instance()->Close(); */
+}
+
+}  // namespace
+
+void BottomUIMgr::Bind(ui::Layout& layout)
+{
+    Hub::Serve(*this, *this);
+
+    m_BottomButton = layout.GetEach<ui::Button>({"Store", "Heroes", "Gear", "Challenge", "Arena"});
+    for (const auto& button : m_BottomButton)
+        m_Highlight.emplace_back(button->GetNode().GetInChildren<ui::Tween>());
+    m_StoreBadge = layout.Get("Store/Badge");
+    // WIRE: HeroBtn
+
+    // The sheet is a screen of its own, because it lies behind the panels and the bar lies before them.
+    m_BottomBackground = ui::Layout::Load("hub/Sheet", GetNode()).Get<ui::Tween>("Slide");
+    m_BottomBackground->OnFinished([this] { BottomBackgroundEnd(); });
+
+    AddHandler("Click_Store", &BottomUIMgr::Click_Store);
+    AddHandler("Click_Group", &BottomUIMgr::Click_Group);
+    AddHandler("Click_Artifact", &BottomUIMgr::Click_Artifact);
+    AddHandler("Click_Challenge", &BottomUIMgr::Click_Challenge);
+    AddHandler("Click_Arena", &BottomUIMgr::Click_Arena);
+}
+
+void BottomUIMgr::Show()
+{
+    Open();
+    SetScreen();
+}
+
+void BottomUIMgr::SetScreen()
+{
+    GetLayout().Get("Menu")->SetActive(SystemMgr::GetActiveScene() == SceneName::Stage);
+    // WIRE: HeroBtn SetHeroBtn
+}
+
+void BottomUIMgr::Update()
+{
+    if (!IsOpen())
+        return;
+    // WIRE: m_StoreBadge by StoreMgr's first new mark; HeroBtn SkillOnOff, CheckHP
+}
+
+void BottomUIMgr::Click_Close()
+{
+    m_Contents = Contents::None;
+    Light(m_SelectedButton, false);
+    CloseBarScreens();
+    m_BottomBackground->PlayReverse();
+}
+
+void BottomUIMgr::Click_Face()
+{
+    PlayClick();
+    if (m_Contents == Contents::HeroAndFairy)
+        return;
+    Click_Close();
+    m_Contents = Contents::HeroAndFairy;
+    m_BottomBackground->PlayForward();
+}
+
+void BottomUIMgr::Click_Store()
+{
+    PlayClick();
+    Select(Button::Store);
+    if (!Guide::Get().IsOverlayUp()) {
+        OpenStore(StoreTab::Diamonds);
+        return;
+    }
+    /* WIRE: StoreMgr::Instance()->Show(0, 3); */
+    Guide::Get().Notify({Script::Gacha, Script::GachaC});
+}
+
+void BottomUIMgr::Click_Group()
+{
+    PlayClick();
+    Select(Button::Heroes);
+    /* WIRE: HeroListMgr::Instance()->Show(3); */
+}
+
+void BottomUIMgr::Click_Artifact()
+{
+    PlayClick();
+    SlideUp(Button::Gear, Contents::Equip);
+}
+
+void BottomUIMgr::Click_Challenge()
+{
+    PlayClick();
+    SlideUp(Button::Challenge, Contents::Challenge);
+    Guide::Get().Notify({Script::Dungeon, Script::Raid, Script::Tower});
+}
+
+void BottomUIMgr::Click_Arena()
+{
+    PlayClick();
+    if (!RequireUnlocked(Unlock::Colosseum))
+        return;
+    SlideUp(Button::Arena, Contents::Colosseum);
+    Guide::Get().Notify({Script::Colosseum});
+}
+
+void BottomUIMgr::Select(Button button)
+{
+    Click_Close();
+    m_SelectedButton = button;
+    Light(button, true);
+}
+
+void BottomUIMgr::Light(Button button, bool lit)
+{
+    const auto place = static_cast<size_t>(button);
+    m_BottomButton[place]->SetSprite(lit ? "Tab_on" : "Tile");
+    if (lit)
+        m_Highlight[place]->PlayForward();
+    else
+        m_Highlight[place]->PlayReverse();
+}
+
+void BottomUIMgr::SlideUp(Button button, Contents contents)
+{
+    Select(button);
+    m_Contents = contents;
+    m_BottomBackground->PlayForward();
+}
+
+void BottomUIMgr::RaisePanel(Button button)
+{
+    Light(std::exchange(m_SelectedButton, button), false);
+    Light(button, true);
+    m_Contents = Contents::None;
+    m_BottomBackground->PlayForward();
+}
+
+void BottomUIMgr::BottomBackgroundEnd()
+{
+    switch (m_Contents) {
+    case Contents::None: break;
+    case Contents::HeroAndFairy: /* WIRE: HeroAndFairyMgr::Instance()->Show(); */ break;
+    case Contents::Equip: /* WIRE: EquipMgr::Instance()->Show(); */ break;
+    case Contents::Challenge: OpenChallengeMenu(); break;
+    case Contents::Colosseum: /* WIRE: ColosseumInfoMgr::Instance()->Show(); */ break;
+    case Contents::Tower: /* WIRE: TowerInfoMgr::Instance()->Show(); */ break;
+    }
+}
+
+void BottomUIMgr::OpenChallengeMenu()
+{
+    ChallengeMgr::Instance()->Show();
+}
+
+void BottomUIMgr::OpenRaidLobby()
+{
+    ChallengeMgr::Instance()->Click_Raid();
+}
+
+void BottomUIMgr::RedrawMainScreen()
+{
+    if (StageUIMgr* screen = StageUIMgr::Instance())
+        screen->SetScreen();
+}
+
+void BottomUIMgr::OpenQuickBoss()
+{
+    QuickBossMgr::Instance()->Show();
+}
+
+void BottomUIMgr::OpenStore(StoreTab tab)
+{
+    (void)tab; /* WIRE: StoreMgr::Instance()->Show(0, tab == StoreTab::Gold ? 2 : 0); */
+}
+
+void BottomUIMgr::OpenBoostStore()
+{
+    /* WIRE: StoreMgr::Instance()->Show(0, 4); */
+}
+
+}  // namespace game

@@ -1,0 +1,74 @@
+#include "game/stage/hub/ContentsMgr.h"
+
+#include "game/core/Guide.h"
+#include "game/core/Sounds.h"
+#include "game/player/PlayerMgr.h"
+#include "game/stage/rebirth/ResurrectionMgr.h"
+
+namespace game {
+
+namespace {
+
+bool HasNewHero()
+{
+    constexpr int AnyHero = -1;
+    return Player().CheckHeroNew(AnyHero);
+}
+
+bool HasNewSecretOffer()
+{
+    return false;  // WIRE: StoreMgr's second new mark
+}
+
+}  // namespace
+
+void ContentsMgr::Bind(ui::Layout& layout)
+{
+    m_HeroBadge = layout.Get("Dictionary/Badge");
+    m_InventoryBadge = layout.Get("Inventory/Badge");
+    m_SecretStoreBadge = layout.Get("StoreSecret/Badge");
+
+    AddEntry("Click_Skill", [] {
+        ResurrectionMgr::Instance()->Show();
+        Guide::Get().Notify({Script::ResurrectionB});
+    });
+    AddEntry("Click_Exploration", [] { /* WIRE: ExplorationMgr::Instance()->Show(); */ });
+    AddEntry("Click_StoreSecret", [] { /* WIRE: StoreMgr::Instance()->Show(1, 0); */ });
+    AddEntry("Click_Artifact", [] { /* WIRE: ArtifactMgr::Instance()->Show(); */ });
+    AddEntry("Click_Inventory", [] { /* WIRE: InventoryMgr::Instance()->Show(); */ });
+    AddEntry("Click_Help", [] { /* WIRE: HeroInfoHelpMgr::Instance()->Show(); */ });
+    AddEntry("Click_Connection", [] { /* WIRE: TeamColorMgr::Instance()->Show(2); */ });
+    AddEntry("Click_Dictionary", [] { /* WIRE: HeroViewMgr::Instance()->Show(); */ });
+    AddEntry("Click_Close", [] {});
+}
+
+void ContentsMgr::AddEntry(std::string handler, Callback open)
+{
+    AddHandler(std::move(handler), [this, open = std::move(open)](int) {
+        PlayClick();
+        Close();
+        open();
+    });
+}
+
+void ContentsMgr::Show()
+{
+    Open();
+    Guide::Get().Notify({Script::ResurrectionB});
+}
+
+void ContentsMgr::Update()
+{
+    if (!IsOpen())
+        return;
+    m_HeroBadge->SetActive(HasNewHero());
+    m_InventoryBadge->SetActive(Player().Badges().inventory);
+    m_SecretStoreBadge->SetActive(HasNewSecretOffer());
+}
+
+bool ContentsMgr::HasNews()
+{
+    return HasNewHero() || Player().Badges().inventory || HasNewSecretOffer();
+}
+
+}  // namespace game

@@ -1,0 +1,241 @@
+#include "game/stage/hub/StageUIMgr.h"
+
+#include "game/battle/BoostMarks.h"
+#include "game/core/Guide.h"
+#include "game/core/OneButtonMgr.h"
+#include "game/core/PrefsMgr.h"
+#include "game/core/Sounds.h"
+#include "game/core/SystemMgr.h"
+#include "game/core/text/Numbers.h"
+#include "game/core/text/Texts.h"
+#include "game/player/PlayerMgr.h"
+#include "game/stage/hub/BottomUIMgr.h"
+#include "game/stage/hub/ContentsMgr.h"
+#include "game/stage/hub/EpisodeSign.h"
+#include "game/stage/hub/Unlocks.h"
+#include "game/stage/rebirth/QuickBossMgr.h"
+#include "game/stage/rebirth/RebirthMgr.h"
+#include "game/stage/settings/OptionMgr.h"
+#include "text/common.h"
+#include "text/hub.h"
+
+namespace game {
+
+namespace {
+
+constexpr std::string_view BossCountdownRoutine = "BossAutoEnter";
+
+// The boss button steps aside for the temple skill.
+constexpr Vec2 BossAlone{-585, -100};
+constexpr Vec2 BossBesideTemple{-485, -100};
+
+std::string Plain(double amount)
+{
+    return Format("{0}", amount);
+}
+
+std::string Big(double amount)
+{
+    return GetDoubleString(amount);
+}
+
+std::string BigRounded(double amount)
+{
+    return GetDoubleString(amount, true);
+}
+
+}  // namespace
+
+void StageUIMgr::Awake()
+{
+    m_Layout = ui::Layout::Load("hub/StageUI", GetNode());
+    m_BossCountdown = m_Layout->Get<ui::Label>("Boss/Countdown");
+    m_RebirthGlow = m_Layout->Get<ui::Sprite>("Rebirth/Glow");
+    m_RebirthStone = m_Layout->Get<ui::Sprite>("Rebirth/Stone");
+    m_Badge = {.contents = m_Layout->Get("Contents/Badge"),
+               .mail = m_Layout->Get("Mail/Badge"),
+               .attendance = m_Layout->Get("Attendance/Badge"),
+               .achieve = m_Layout->Get("Achieve/Badge"),
+               .event = m_Layout->Get("Event/Badge")};
+    BindCounters();
+    BoostMarks::AddTo(*m_Layout, BottomUIMgr::OpenBoostStore);
+    // WIRE: temple skill
+    AddHandlers();
+    m_Layout->Connect(*this);
+}
+
+void StageUIMgr::BindCounters()
+{
+    const auto addItem = [this](int item, Counter::Notation notation) {
+        m_Items.emplace_back(item, Counter(m_Layout->Get<ui::Label>(Format("Item{0}/Amount", item)), notation));
+    };
+    addItem(ItemId::Diamond, Counter::Grouped);
+    addItem(ItemId::StarToken, Counter::Grouped);
+    addItem(ItemId::QuickBossTicket, Counter::Grouped);
+    addItem(ItemId::Gold, Big);
+    addItem(ItemId::Stone, BigRounded);
+    m_GoldTally = {m_Layout->Get<ui::Label>("Tally/Gold"), Big};
+    m_ExpTally = {m_Layout->Get<ui::Label>("Tally/Exp"), Plain};
+}
+
+void StageUIMgr::AddHandlers()
+{
+    AddDoor("Click_Option", [] { OptionMgr::Instance()->Show(); });
+    AddDoor("Click_Item1", [] { Hub::Get().OpenStore(Hub::StoreTab::Diamonds); });
+    AddDoor("Click_Item2", [] { Hub::Get().OpenStore(Hub::StoreTab::Gold); });
+    AddDoor("Click_Mail", [] { /* WIRE: MailMgr::Instance()->Show(); */ });
+    AddDoor("Click_Rank", [] { /* WIRE: RankingMgr::Instance()->Show(0); */ });
+    AddDoor("Click_Event", [] { /* WIRE: EventMgr::Instance()->Show(); */ });
+    AddDoor("Click_Attendance", [] { /* WIRE: AttendanceMgr::Instance()->Show(); */ });
+    AddDoor("Click_Profile", [] { /* WIRE: ProfileMgr::Instance()->Show(); */ });
+    AddDoor("Click_Achieve", [] {
+        /* WIRE: AchieveMgr::Instance()->Show(); */
+        Guide::Get().Notify({Script::Achieve});
+    });
+
+    AddHandler("Click_Boss", &StageUIMgr::Click_Boss);
+    AddHandler("Click_ItemInfo", &StageUIMgr::Click_ItemInfo);
+    AddHandler("Click_Item3", &StageUIMgr::Click_Item3);
+    AddHandler("Click_Item7", &StageUIMgr::Click_Item7);
+    AddHandler("Click_Item8", &StageUIMgr::Click_Item8);
+    AddHandler("Click_Contents", &StageUIMgr::Click_Contents);
+    AddHandler("Click_Temple", &StageUIMgr::Click_Temple);
+    AddHandler("Click_Background", [](int) { Hub::Get().ClosePanels(); });
+}
+
+// A button that only puts the bar's panels away and opens a screen.
+void StageUIMgr::AddDoor(std::string handler, Callback open)
+{
+    AddHandler(std::move(handler), [open = std::move(open)](int) {
+        PlayClick();
+        Hub::Get().ClosePanels();
+        open();
+    });
+}
+
+void StageUIMgr::SetScreen()
+{
+    FillEpisodeSign(*m_Layout);
+    m_Layout->Get<ui::Label>("Profile/Name")->SetText(Player().GetName());
+    m_Layout->Get<ui::Label>("Profile/Level")->SetText(std::to_string(Player().GetLv() + 1));
+    m_Layout->Get("Event")->SetActive(Player().GetEventDays() > 0);
+    SetBossButton();
+    // WIRE: UserSkillSet
+}
+
+void StageUIMgr::SetBossButton()
+{
+    const bool hasTempleSkill = Player().GetTemple() >= 0 && Player().GetTempleGrade() > 0;
+    const auto button = m_Layout->Get("Boss");
+    button->SetPosition(hasTempleSkill ? BossBesideTemple : BossAlone);
+    button->SetActive(Player().IsBossStage());
+
+    if (Player().IsBossStage() && Prefs().GetBossAuto() && !IsRoutineRunning(BossCountdownRoutine))
+        StartRoutine(BossCountdownRoutine, BossAutoEnter());
+}
+
+Routine StageUIMgr::BossAutoEnter()
+{
+    while (true) {
+        // One real second at any game speed, which still stands while the game is paused.
+        const float speed = Player().GetPlaySpeed();
+        co_await Seconds(speed > 0 ? speed : 1);
+
+        Player().SetBossAutoCnt(Player().GetBossAutoCnt() - 1);
+        if (Player().GetBossAutoCnt() <= 0)
+            break;
+        m_BossCountdown->SetText(Format(Text::BossCountdown, Player().GetBossAutoCnt()));
+    }
+    m_BossCountdown->SetText("");
+    Click_Boss();
+}
+
+void StageUIMgr::Update()
+{
+    UpdateCounters();
+    UpdateBadges();
+
+    const bool mayBeReborn = Player().GetEnableResurrection();
+    m_RebirthGlow->SetSprite(mayBeReborn ? "UI_Rebirth01" : "Empty");
+    m_RebirthStone->SetSprite(mayBeReborn ? "UI_Rebirth02" : "UI_Rebirth03");
+}
+
+void StageUIMgr::UpdateCounters()
+{
+    for (auto& [item, counter] : m_Items)
+        counter.Show(Player().GetResource(item));
+    m_GoldTally.Show(0);  // WIRE: StageMgr GetData(0)
+    m_ExpTally.Show(0);   // WIRE: StageMgr GetData(1)
+}
+
+void StageUIMgr::UpdateBadges()
+{
+    m_Badge.contents->SetActive(IsUnlocked(Unlock::Contents) && ContentsMgr::HasNews());
+    m_Badge.mail->SetActive(Player().Badges().mail);
+    m_Badge.attendance->SetActive(Player().Badges().attendance);
+    m_Badge.achieve->SetActive(Player().CheckAchieve());
+    m_Badge.event->SetActive(Player().CheckEvent());
+}
+
+void StageUIMgr::Click_Boss()
+{
+    PlayClick();
+    Prefs().SetBossAuto(true);
+    Player().SetBossAutoCnt(0);
+    System().MoveScene(SceneName::Boss);
+    Guide::Get().Notify({Script::Boss});
+}
+
+void StageUIMgr::Click_ItemInfo(int item)
+{
+    PlayClick();
+    (void)item;  // WIRE: ToolTipMgr at m_Layout->Get(Format("Item{0}/Info", item))
+}
+
+void StageUIMgr::Click_Item3()
+{
+    PlayClick();
+    Hub::Get().ClosePanels();
+    Guide::Get().Notify({Script::Resurrection});
+    if (Player().GetEnableResurrection())
+        RebirthMgr::Instance()->Show();
+    else
+        ShowMessage(Format(Text::NeedsStage, RebirthMinStage));
+}
+
+// Star tokens are won in the tower.
+void StageUIMgr::Click_Item7()
+{
+    PlayClick();
+    if (RequireUnlocked(Unlock::Tower))
+        BottomUIMgr::Instance()->Click_Tower();
+}
+
+void StageUIMgr::Click_Item8()
+{
+    PlayClick();
+    QuickBossMgr::Instance()->Show();
+}
+
+void StageUIMgr::Click_Contents()
+{
+    PlayClick();
+    if (!RequireUnlocked(Unlock::Contents))
+        return;
+    Hub::Get().ClosePanels();
+    ContentsMgr::Instance()->Show();
+}
+
+void StageUIMgr::Click_Temple()
+{
+    PlayClick();
+    if (!Player().CheckTuto(KeyOf(Script::Temple))) {
+        ShowMessage(Text::TempleNotYet);
+        return;
+    }
+    Hub::Get().ClosePanels();
+    Guide::Get().Notify({Script::Temple});
+    System().MoveScene(SceneName::Temple);
+}
+
+}  // namespace game

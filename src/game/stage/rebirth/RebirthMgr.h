@@ -1,0 +1,29 @@
+#pragma once
+
+#include "game/core/Popup.h"
+#include "game/player/PlayerState.h"
+#include "game/stage/hub/Counter.h"
+
+namespace game {
+
+// Rebirth: the march starts over, without levels and gold, in exchange for the stones that buy player skills.
+// Diamonds double the base amount of stones.
+class RebirthMgr final : public NormalPopup<RebirthMgr> {
+public:
+    void Bind(ui::Layout& layout) override;
+    void Update() override;
+    void Show();
+
+private:
+    void Click_Rebirth();
+    void Click_RebirthBonus();
+    void Click_Close();
+
+    void Confirm(RebirthBonus extras);
+    void RebirthOK(RebirthBonus extras);
+
+    Counter m_PlainStones;
+    Counter m_BonusStones;
+};
+
+}  // namespace game

@@ -1,0 +1,53 @@
+#include "game/stage/rebirth/ResurrectionMgr.h"
+
+#include "game/core/Guide.h"
+#include "game/core/Sounds.h"
+#include "game/player/PlayerMgr.h"
+#include "game/stage/rebirth/ResurrectionItem.h"
+#include "game/tables/CSVMgr.h"
+
+namespace game {
+
+void ResurrectionMgr::Bind(ui::Layout& layout)
+{
+    m_Tab = layout.GetAll<ui::Button>("Tab");
+    m_List = AddList<ResurrectionItem>("List");
+    m_Stones = {layout.Get<ui::Label>("Stones/Amount"), Counter::Grouped};
+    m_Diamonds = {layout.Get<ui::Label>("Diamonds/Amount"), Counter::Grouped};
+    AddHandler("Click_Tab", &ResurrectionMgr::Click_Tab);
+    AddHandler("Click_Close", &ResurrectionMgr::Click_Close);
+}
+
+void ResurrectionMgr::Show()
+{
+    Open();
+    Click_Tab(m_Selected);
+    Update();
+}
+
+void ResurrectionMgr::Update()
+{
+    if (!IsOpen())
+        return;
+    m_Stones.Show(Player().GetResource(ItemId::Stone));
+    m_Diamonds.Show(Player().GetResource(ItemId::Diamond));
+}
+
+void ResurrectionMgr::Click_Tab(PlayerSkillTab tab)
+{
+    PlayClick();
+    m_Tab.at(static_cast<size_t>(m_Selected))->SetSprite("Tab_off");
+    m_Selected = tab;
+    m_Tab.at(static_cast<size_t>(m_Selected))->SetSprite("Tab_on_side");
+    m_List->Fill(Tables().GetPlayer_SkillOrderCnt(tab));
+    if (tab == PlayerSkillTab::Premium)
+        Guide::Get().Notify({Script::ResurrectionB});
+}
+
+void ResurrectionMgr::Click_Close()
+{
+    PlayClick();
+    Close();
+}
+
+}  // namespace game

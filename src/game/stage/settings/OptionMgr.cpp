@@ -1,0 +1,148 @@
+#include "game/stage/settings/OptionMgr.h"
+
+#include "engine/base/Strings.h"
+#include "engine/device/Platform.h"
+#include "game/core/OneButtonMgr.h"
+#include "game/core/PrefsMgr.h"
+#include "game/core/Settings.h"
+#include "game/core/Sounds.h"
+#include "game/core/SystemMgr.h"
+#include "game/core/TwoButtonMgr.h"
+#include "game/core/text/Texts.h"
+#include "game/player/PlayerMgr.h"
+#include "game/server/NetworkMgr.h"
+#include "game/server/SignIn.h"
+#include "game/server/TermMgr.h"
+#include "game/stage/hub/BottomUIMgr.h"
+#include "game/tables/CSVMgr.h"
+#include "text/common.h"
+#include "text/hub.h"
+#include "text/title.h"
+
+namespace game {
+
+namespace {
+
+constexpr size_t CouponLength = 16;
+constexpr auto NewsPage = "https://evermarch.example/news";
+
+// The next account starts by buying one level at a time.
+void ResetUp()
+{
+    Prefs().SetUp(1);
+}
+
+}  // namespace
+
+void OptionMgr::Bind(ui::Layout& /*layout*/)
+{
+    BindVolume("Effects", SoundGroup::Effects);
+    BindVolume("Music", SoundGroup::Music);
+
+    AddButton("Click_Close", [this] { Close(); });
+    AddButton("Click_CameraShakeOnOff", [this] { ToggleCameraShake(); });
+    AddButton("Click_Language", [this] { NextLanguage(); });
+    AddButton("Click_GameCenter", [this] { SignIn::WithGamesService(Guarded(&OptionMgr::CloseAndRestart)); });
+    AddButton("Click_Facebook", [this] { SignIn::WithSocialNetwork(Guarded(&OptionMgr::CloseAndRestart)); });
+    AddButton("Click_LogOut", [this] { LogOut(); });
+    AddButton("Click_Out", [this] { AskToWithdraw(); });
+    AddButton("Click_Copy", [] { GetPlatform().device.CopyToClipboard(Prefs().GetLoginID()); });
+    AddButton("Click_Term", [] { TermMgr::Instance()->Show(TermMgr::Mode::ReadOnly); });
+    AddButton("Click_Coupon", [this] { RedeemCoupon(); });
+    AddButton("Click_Prologue", [this] { ReplayPrologue(); });
+    AddButton("Click_Twitter", [] { GetPlatform().device.OpenUrl(NewsPage); });
+}
+
+void OptionMgr::AddButton(std::string handler, Callback action)
+{
+    AddHandler(std::move(handler), [action = std::move(action)](int) {
+        PlayClick();
+        action();
+    });
+}
+
+void OptionMgr::BindVolume(std::string_view slider, std::string_view group)
+{
+    const auto volume = GetLayout().Get<ui::Slider>(slider);
+    volume->On(ui::Trigger::Change, [volume, group] { Prefs().SetSound(group, volume->GetValue()); });
+}
+
+void OptionMgr::Show()
+{
+    Open();
+    SetScreen();
+}
+
+void OptionMgr::SetScreen()
+{
+    const ui::Layout& layout = GetLayout();
+    layout.Get<ui::Slider>("Effects")->SetValue(Prefs().GetSound(SoundGroup::Effects));
+    layout.Get<ui::Slider>("Music")->SetValue(Prefs().GetSound(SoundGroup::Music));
+    layout.Get("CameraShake/Mark")->SetActive(Prefs().GetCameraShakeOnOff());
+
+    layout.Get<ui::Label>("Version")->SetText(Format("{0}         {1}", Text::Version, SystemMgr::GetVersion()));
+    layout.Get<ui::Label>("Channel")->SetText(
+        Format("{0}\n{1}", Text::ChannelCaption, Tables().GetChannelName(Player().GetChannel())));
+    layout.Get<ui::Label>("LoginID")->SetText(Prefs().GetLoginID());
+
+    layout.Get("Guest")->SetActive(SignIn::IsGuest());
+    layout.Get("Linked")->SetActive(!SignIn::IsGuest());
+    layout.Get<ui::Sprite>("GameCenter/Icon")->SetSprite(SignIn::GamesServiceIcon());
+    // That market allows no codes of our own.
+    layout.Get("Coupons")->SetActive(!SignIn::UsesGameCenter());
+}
+
+void OptionMgr::ToggleCameraShake()
+{
+    Prefs().SetCameraShakeOnOff(!Prefs().GetCameraShakeOnOff());
+    SetScreen();
+}
+
+void OptionMgr::NextLanguage()
+{
+    Prefs().SetLanguage((Prefs().GetLanguage() + 1) % static_cast<int>(GetSettings().languages.size()));
+    Hub::Get().RedrawMainScreen();
+    BottomUIMgr::Instance()->SetScreen();
+    SetScreen();
+}
+
+void OptionMgr::CloseAndRestart()
+{
+    Close();
+    System().Restart();
+}
+
+void OptionMgr::LogOut()
+{
+    ResetUp();
+    SignIn::Forget();
+    CloseAndRestart();
+}
+
+void OptionMgr::AskToWithdraw()
+{
+    ResetUp();
+    const auto withdraw = [this] {
+        Close();
+        Network().Out();
+    };
+    AskToConfirm(Text::WithdrawQuestion, Guarded(withdraw));
+}
+
+void OptionMgr::RedeemCoupon()
+{
+    const std::string& code = GetLayout().Get<ui::TextInput>("Code")->GetValue();
+    if (CountCharacters(code) == CouponLength)
+        Network().CheckCoupon(code);
+    else
+        ShowMessage(Text::CouponInvalid);
+}
+
+void OptionMgr::ReplayPrologue()
+{
+    Close();
+    Hub::Get().HideBar();
+    System().MoveScene(SceneName::Prologue);
+}
+
+}  // namespace game
