@@ -23,10 +23,10 @@ struct ChestLook {
     std::string_view open;
 };
 
-ChestLook LookOf(BossResultMgr::Chest chest)
+ChestLook LookOf(int group)
 {
-    using enum BossResultMgr::Chest;
-    switch (chest) {
+    enum Chest { Wooden = 14, Silver, Golden };
+    switch (group) {
     case Golden: return {Text::ChestGolden, "TreasureChest_01", "TreasureChest_02"};
     case Silver: return {Text::ChestSilver, "TreasureChest_03", "TreasureChest_04"};
     default: return {Text::ChestWooden, "TreasureChest_05", "TreasureChest_06"};
@@ -51,7 +51,7 @@ void BossResultMgr::Bind(ui::Layout& layout)
     AddHandler("Click_Close", &BossResultMgr::Click_Close);
 }
 
-void BossResultMgr::Show(bool victory, Chest chest)
+void BossResultMgr::Show(bool victory, int group)
 {
     Close();
     Open();
@@ -65,10 +65,10 @@ void BossResultMgr::Show(bool victory, Chest chest)
         return;
     }
 
-    m_Chest = chest;
+    m_RewardIDX = group;
     m_ChestWaits = true;
-    m_Box->SetSprite(LookOf(chest).shut);
-    layout.Get<ui::Label>("Won/Found")->SetText(Format(Text::ChestFound, LookOf(chest).name));
+    m_Box->SetSprite(LookOf(group).shut);
+    layout.Get<ui::Label>("Won/Found")->SetText(Format(Text::ChestFound, LookOf(group).name));
     layout.Get("Waiting")->SetActive(true);
     m_Prize->SetActive(false);
     m_CloseBtn->SetActive(false);
@@ -93,11 +93,11 @@ void BossResultMgr::Click_Box()
 void BossResultMgr::OpenChest()
 {
     Time().SetScale(Player().GetPlaySpeed());
-    m_Reward = Tables().DrawReward(static_cast<int>(m_Chest));
+    m_Reward = Tables().DrawReward(m_RewardIDX);
     Player().AddResource(ItemId::Offering, 1);
 
     const ui::Layout& layout = GetLayout();
-    m_Box->SetSprite(LookOf(m_Chest).open);
+    m_Box->SetSprite(LookOf(m_RewardIDX).open);
     layout.Get("Waiting")->SetActive(false);
     if (FitsInChest(m_Reward.type)) {
         Player().GrantReward(m_Reward, HeroLog::BossOrExpedition);

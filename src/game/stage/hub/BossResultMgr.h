@@ -10,11 +10,9 @@ namespace game {
 // loss, the popup closes by itself, so that an unattended party marches on.
 class BossResultMgr final : public NormalPopup<BossResultMgr> {
 public:
-    // Each chest is the reward group of its number.
-    enum class Chest { Wooden = 14, Silver, Golden };
-
     void Bind(ui::Layout& layout) override;
-    void Show(bool victory, Chest chest = Chest::Wooden);
+    // `group` is the reward group that the chest pays from.
+    void Show(bool victory, int group);
     void Close() override;
 
 private:
@@ -32,7 +30,7 @@ private:
     Handle<ui::Widget> m_Prize;
     Handle<ui::Button> m_CloseBtn;
 
-    Chest m_Chest = Chest::Wooden;
+    int m_RewardIDX = -1;
     bool m_ChestWaits = false;
     Reward m_Reward;
 };

@@ -13,6 +13,7 @@ void BossUIMgr::Awake()
 {
     m_Layout = ui::Layout::Load("hub/BossUI", GetNode());
     m_Health = m_Layout->Get("Health");
+    m_Name = m_Layout->Get<ui::Label>("Health/Name");
     m_ProgressBar = m_Layout->Get<ui::Bar>("Health/Bar");
     BoostMarks::AddTo(*m_Layout, BottomUIMgr::OpenBoostStore);
     // WIRE: temple skill

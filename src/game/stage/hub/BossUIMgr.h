@@ -18,6 +18,7 @@ private:
 
     Handle<ui::Layout> m_Layout;
     Handle<ui::Widget> m_Health;
+    Handle<ui::Label> m_Name;
     Handle<ui::Bar> m_ProgressBar;
 };
 

@@ -36,7 +36,6 @@ void BottomUIMgr::Bind(ui::Layout& layout)
     m_BottomButton = layout.GetEach<ui::Button>({"Store", "Heroes", "Gear", "Challenge", "Arena"});
     for (const auto& button : m_BottomButton)
         m_Highlight.emplace_back(button->GetNode().GetInChildren<ui::Tween>());
-    m_StoreBadge = layout.Get("Store/Badge");
     // WIRE: HeroBtn
 
     // The sheet is a screen of its own, because it lies behind the panels and the bar lies before them.

@@ -55,7 +55,6 @@ private:
     std::vector<Handle<ui::Button>> m_BottomButton;
     std::vector<Handle<ui::Tween>> m_Highlight;
     Handle<ui::Tween> m_BottomBackground;
-    Handle<ui::Widget> m_StoreBadge;
     std::vector<Handle<HeroBtn>> m_HeroBtn;
     Button m_SelectedButton = Button::Store;
     Contents m_Contents = Contents::None;

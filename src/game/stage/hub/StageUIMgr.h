@@ -6,6 +6,8 @@
 
 namespace game {
 
+class TempleSkill;
+
 // The main screen, drawn over the stage: where the party is, what the player has, and the buttons that
 // lead to everything else. It comes and goes with the scene.
 class StageUIMgr final : public SingleTon<StageUIMgr> {
@@ -38,6 +40,7 @@ private:
     Handle<ui::Label> m_BossCountdown;
     Handle<ui::Sprite> m_RebirthGlow;
     Handle<ui::Sprite> m_RebirthStone;
+    Handle<TempleSkill> m_TempleSkill;
 
     std::vector<std::pair<int, Counter>> m_Items;
     Counter m_GoldTally;
