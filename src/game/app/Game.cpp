@@ -2,13 +2,13 @@
 
 #include "game/app/ReadyUIMgr.h"
 #include "game/core/DontDestroyObject.h"
-#include "game/core/Hub.h"
 #include "game/core/InstallCore.h"
 #include "game/core/SceneName.h"
 #include "game/player/InstallPlayer.h"
 #include "game/server/InstallServer.h"
 #include "game/stage/InstallHub.h"
-#include "game/stage/hub/StageUIMgr.h"
+#include "game/stage/boss/BossMgr.h"
+#include "game/stage/march/StageMgr.h"
 #include "game/tables/CSVMgr.h"
 
 namespace game {
@@ -31,6 +31,8 @@ void InstallFloors(Node& root)
     // Modes
 
     InstallHub(root);
+    RegisterStageScene();
+    RegisterBossScene();
 
     // Tutorial
 }
@@ -49,12 +51,7 @@ void StartGame()
 {
     Scenes().Register(SceneName::First, BuildFirstScene);
     // Each floor registers its own scenes when it is installed; these stand in until it has landed.
-    for (const auto scene : {SceneName::Prologue, SceneName::Stage})
-        Scenes().Register(scene, [](Node&) {});
-    Scenes().Register(SceneName::Stage, [](Node& scene) {
-        scene.AddChild("StageUI").Add<StageUIMgr>();
-        Hub::Get().ShowBar();
-    });
+    Scenes().Register(SceneName::Prologue, [](Node&) {});
     Scenes().LoadAsync(SceneName::First);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/runtime/SceneManager.h"
 #include "game/battle/BattleMgr.h"
 
 namespace game {

@@ -55,6 +55,9 @@ public:
     // Ends a script that the player has no more need of, as if it had been played.
     virtual void Skip(Script /*script*/) {}
 
+    // Opens the popup of the first run.
+    virtual void ShowInfo(const Callback& onClosed) { onClosed(); }
+
     // What most screens do when a control of theirs is used: while the overlay is up, advance each in turn.
     void Notify(std::initializer_list<Script> scripts)
     {

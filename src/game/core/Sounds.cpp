@@ -6,7 +6,12 @@ namespace game {
 
 void PlaySound(Fx effect)
 {
-    Resources().PlaySound(SoundGroup::Effects, static_cast<int>(effect));
+    PlayEffectSound(static_cast<int>(effect));
+}
+
+void PlayEffectSound(int number)
+{
+    Resources().PlaySound(SoundGroup::Effects, number);
 }
 
 void PlayVoice(int number)

@@ -18,6 +18,7 @@ enum class Fx { Click = 0, Coins = 30, LevelUp, Reward, Donation, SummonBuildUp,
 void PlaySound(Fx effect);
 
 // A number below 0 plays nothing.
+void PlayEffectSound(int number);
 void PlayVoice(int number);
 
 inline void PlayClick()

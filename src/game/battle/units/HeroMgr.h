@@ -14,7 +14,7 @@ public:
     void SetHero(int slot);
     void SetStatus() override;
     void InitHP(bool fill);
-    void ForceDie();
+    void ForceDie() { DeadStart(); }
 
     double GetMaxHP() const override { return GetBoostedMaxHP(); }
 

@@ -18,6 +18,11 @@ namespace game {
 
 enum class Side { Hero, Enemy };
 
+constexpr std::string_view NameOf(Side side)
+{
+    return side == Side::Hero ? "Hero" : "Enemy";
+}
+
 // The sources from which a buff total is summed.
 enum class GetBuffAbilityFlag {
     Nothing,
@@ -163,15 +168,15 @@ protected:
 private:
     void LoadModel();
     void SetState(NPCState state);
-    void SetMotion(std::string_view clip);
-    void StartAction(Routine action);
+    float GetMotionLength() const;
+    void StartAction(NPCState state, Routine action);
     void BattleStop();
     void StopAgent();
     void FaceTarget(float mostDegrees);
     Routine Ready();
     Routine Walk();
 
-    float GetBuff(AbilityType type) const { return GetTotalBuffAbilityValue(type, GetBuffSources(type)); }
+    float GetBonus(AbilityType type) const;
     double Boost(double base, AbilityType rate, AbilityType value, GetBuffAbilityFlag sources, int perGrade) const;
     void SetActiveBuff(int skill, float seconds);
     void ApplyActiveBuff();
@@ -186,6 +191,7 @@ private:
     Routine ActiveSkill();
 
     DamageParam MakeHit(int skill, DamageSource source) const;
+    std::vector<Unit*> GetReceivers(SkillTarget target);
     void TakeBlow(const DamageParam& hit, double amount);
     void TakeHeal(double amount);
     void TakeTaunt(const DamageParam& hit, double chance);
@@ -203,7 +209,6 @@ private:
     ActiveBuffs m_ActiveBuff;
 
     NPCState m_NPCState = NPCState::Idle;
-    bool m_Casting = false;
     float m_Height = 0;
     Handle<Unit> m_Target;
     Handle<NavAgent> m_Agent;

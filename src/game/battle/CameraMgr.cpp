@@ -1,0 +1,136 @@
+#include "game/battle/CameraMgr.h"
+
+#include "engine/device/Random.h"
+#include "engine/scene/Camera.h"
+#include "engine/ui/Widgets.h"
+#include "game/battle/CameraTrigger.h"
+#include "game/battle/UnitMgr.h"
+#include "game/battle/Yaw.h"
+#include "game/core/ResourceMgr.h"
+#include "game/tables/CSVMgr.h"
+
+#include <algorithm>
+
+namespace game {
+
+namespace {
+
+constexpr float NarrowestView = 20;
+constexpr float ViewPerSpread = 10;
+constexpr float ShakeAmount = 0.05f;
+
+// Faster than the party ever moves or spreads, so they only soften the jump when a hero falls.
+constexpr float GreatestSpeed = 4;
+constexpr float GreatestZoomSpeed = 60;
+// A party this far off has been put somewhere else, and the camera cuts to it.
+constexpr float CutDistance = 4;
+
+// Of the caster's height: where the close-up aims, and how much it shows above and below that.
+constexpr float CloseUpAim = 0.42f;
+constexpr float CloseUpReach = 1.15f;
+
+const ui::Tween::Settings Turn{.property = ui::Tween::Property::Rotation, .duration = 1.6f, .realTime = false};
+const ui::Tween::Settings Swing{.property = ui::Tween::Property::Rotation,
+                                .from = {0, 55, 0},
+                                .to = {0, -18, 0},
+                                .duration = 0.9f,
+                                .ease = ui::Tween::Ease::Out,
+                                .realTime = false};
+
+}  // namespace
+
+void CameraMgr::Awake()
+{
+    m_MainRig = GetNode().At("Main");
+    m_Turn = m_MainRig->Add<ui::Tween>(Turn);
+    m_ShakeCamera = m_MainRig->At("Shake");
+    m_ShakeCamera->Add<CameraTrigger>();
+    m_OriginalPosistion = m_ShakeCamera->LocalPosition();
+    m_Cam = m_ShakeCamera->Get<Camera>();
+
+    m_CloseUpRig = GetNode().At("CloseUp");
+    m_Swing = m_CloseUpRig->At("Swing").Add<ui::Tween>(Swing);
+    m_CloseUpCam = m_CloseUpRig->GetInChildren<Camera>();
+    m_Caption = ui::Layout::Load("battle/CloseUp", GetNode());
+}
+
+void CameraMgr::LateUpdate()
+{
+    FollowParty();
+    if (m_Focus)
+        m_CloseUpRig->SetLocalPosition(m_Focus->LocalPosition());
+}
+
+void CameraMgr::FollowParty()
+{
+    const Vec3 here = m_MainRig->LocalPosition();
+    const Vec3 party = Units().GetCameraPosition(here);
+    const float distance = glm::distance(here, party);
+    const bool cuts = !std::exchange(m_HasFoundParty, true) || distance > CutDistance;
+    const float stride = GreatestSpeed * Time().Delta();
+    m_MainRig->SetLocalPosition(cuts || distance <= stride ? party : glm::mix(here, party, stride / distance));
+
+    const float wanted = Units().GetCameraDistance() * ViewPerSpread + NarrowestView;
+    const float view = m_Cam->FieldOfView();
+    const float zoom = GreatestZoomSpeed * Time().Delta();
+    m_Cam->SetFieldOfView(cuts ? wanted : std::clamp(wanted, view - zoom, view + zoom));
+}
+
+void CameraMgr::SetRotate(Vec3 angles)
+{
+    const float yaw = YawOf(m_MainRig->Forward());
+    m_Turn->SetRange({angles.x, yaw, angles.z}, {angles.x, yaw + ShortestTurn(yaw, angles.y), angles.z});
+    m_Turn->Restart();
+}
+
+void CameraMgr::SetShake(float seconds)
+{
+    StartRoutine("Shake", Shake(seconds));
+}
+
+Routine CameraMgr::Shake(float seconds)
+{
+    co_await NextFixedStep();
+    while (seconds > 0) {
+        seconds -= GameTime::FixedStep;
+        m_ShakeCamera->SetLocalPosition(m_OriginalPosistion + Dice().InsideUnitSphere() * ShakeAmount);
+        co_await NextFixedStep();
+    }
+    m_ShakeCamera->SetLocalPosition(m_OriginalPosistion);
+}
+
+void CameraMgr::SetFocus(const Unit& caster)
+{
+    m_Focus = caster.GetNode();
+    m_CloseUpRig->SetLocalPosition(m_Focus->LocalPosition());
+    m_CloseUpRig->SetLocalRotation(m_Focus->LocalRotation());
+    m_Swing->Restart();
+
+    Node& eye = m_CloseUpCam->GetNode();
+    const Vec3 sight = AxisY * (caster.GetHeight() * CloseUpAim) - eye.LocalPosition();
+    eye.SetLocalRotation(LookRotation(sight));
+    m_CloseUpCam->SetFieldOfView(2 * glm::degrees(std::atan2(caster.GetHeight() * CloseUpReach, glm::length(sight))));
+
+    // Only heroes' skills have a picture.
+    const int skill = caster.GetSkillID();
+    const bool isHero = Tables().GetAwakenItem(caster.GetTableID()) >= 0;
+    m_Caption->Get<ui::Label>("Skill")->SetText(Tables().GetSkillName(skill));
+    m_Caption->Get<ui::Texture>("Picture")->SetTexture(isHero ? ResourceMgr::GetTexture("skill", skill)
+                                                              : ResourceMgr::GetTexture("face", caster.GetTableID()));
+    ShowCloseUp(true);
+}
+
+void CameraMgr::ClearFocus()
+{
+    m_Focus = nullptr;
+    ShowCloseUp(false);
+}
+
+void CameraMgr::ShowCloseUp(bool shown)
+{
+    m_Cam->SetEnabled(!shown);
+    m_CloseUpRig->SetActive(shown);
+    m_Caption->SetActive(shown);
+}
+
+}  // namespace game

@@ -1,0 +1,133 @@
+#include "game/battle/units/HeroMgr.h"
+
+#include "engine/scene/ParticleSystem.h"
+#include "game/battle/BattleMgr.h"
+#include "game/battle/units/PassiveSkills.h"
+#include "game/core/SystemMgr.h"
+#include "game/player/PlayerMgr.h"
+#include "game/tables/CSVMgr.h"
+
+#include <algorithm>
+
+namespace game {
+
+namespace {
+
+constexpr float ShortestCoolDown = 1;
+
+// The colours of a model's particle systems, for the awakenings from 1 on: green, blue, violet and gold.
+constexpr std::array<std::array<unsigned, 5>, 4> AwakenColors{{
+    {0xa7ffa7, 0x00aa00, 0x00ff00, 0x83ff83, 0xffffff},
+    {0xb4b4ff, 0x0000ff, 0xa6a600, 0xc5c583, 0xffffff},
+    {0xffbaf7, 0x7200ff, 0xe84aea, 0xff80fb, 0xffffff},
+    {0xffecba, 0xffcf00, 0xffd96b, 0xffe49e, 0xffffff},
+}};
+
+}  // namespace
+
+void HeroMgr::SetHero(int slot)
+{
+    SetSlotNum(slot);
+    Bind(Player().GetHeroSlot(slot, GetPartyKind()));
+    if (m_Obj)
+        ShowAwakening();
+}
+
+void HeroMgr::ShowAwakening()
+{
+    const int awaken = std::min<int>(GetAwaken(), AwakenColors.size());
+    size_t count = 0;
+    for (ParticleSystem* particles : m_Obj->GetAllInChildren<ParticleSystem>()) {
+        particles->GetNode().SetActive(awaken > 0);
+        if (awaken > 0) {
+            const auto& colors = AwakenColors[awaken - 1];
+            particles->SetStartColor(Rgb(colors[count++ % colors.size()]));
+        }
+    }
+}
+
+void HeroMgr::SetStatus()
+{
+    Unit::SetStatus();
+    SetPassiveSkill(*this);
+}
+
+void HeroMgr::InitHP(bool fill)
+{
+    m_MaxHP = Tables().GetTotalHP(GetTableID(), GetLV());
+    if (fill)
+        m_RemainHP = GetMaxHP();
+}
+
+void HeroMgr::Dead()
+{
+    ResetPassiveSkill(*this);
+    Unit::Dead();
+    if (Speaks())
+        Battle().CheckCheerupVoice();
+}
+
+int HeroMgr::GetFightLv() const
+{
+    return Player().GetHeroLv(GetTableID());
+}
+
+int AccountLvHeroMgr::GetFightLv() const
+{
+    return Player().GetLv();
+}
+
+Unit::Rank HeroMgr::GetRank() const
+{
+    const int hero = GetTableID();
+    return {.lv = GetFightLv(), .grade = Player().GetHeroGrade(hero), .awaken = Player().GetHeroAwaken(hero)};
+}
+
+Unit::AccountBonus HeroMgr::GetAccountBonus() const
+{
+    const PlayerMgr& player = Player();
+    return {.lvRate = PlayerLvRate(player.GetLv()),
+            .collection = player.GetHeroCollectionBuff(),
+            .gradeSum = player.GetHeroGradeBuff()};
+}
+
+float HeroMgr::GetTotalEquipAbility(AbilityType type) const
+{
+    const CSVMgr& tables = Tables();
+    float total = 0;
+    for (const OwnedArtifact& artifact : Player().GetArtifacts()) {
+        if (artifact.equip <= 0 ||
+            !IsServedBy(tables.GetTargetType(artifact.type), tables.GetTargetValue(artifact.type)))
+            continue;
+        for (int line = 0; line < ArtifactAbilitySlots; ++line) {
+            if (tables.GetArtifactAbilityType(artifact.type, line) == type)
+                total += tables.GetArtifactAbilityTotalValue(artifact.type, artifact.enchant, line, artifact.awaken);
+        }
+    }
+    return total;
+}
+
+std::span<const AbilityValues> HeroMgr::GetPartyBuffs() const
+{
+    return Player().GetParty(GetPartyKind()).buffs;
+}
+
+float HeroMgr::GetCoolDown(int skill) const
+{
+    constexpr AbilityType Haste = AbilityType::ReduceSkillDelayRate;
+    const float reduction = GetTotalBuffAbilityRate(Haste, GetBuffSources(Haste));
+    return std::max(ShortestCoolDown, (1 - reduction) * Unit::GetCoolDown(skill));
+}
+
+bool HeroMgr::CastsByItself() const
+{
+    return Player().GetAutoSkill() > SystemMgr::GetTimestamp();
+}
+
+void HeroMgr::OnAttackDecided()
+{
+    if (Speaks())
+        Battle().CheckFightVoice(*this);
+}
+
+}  // namespace game
