@@ -47,7 +47,7 @@ void FillBelongings(PlayerMgr& player, const ReplyData& login)
             .id = row["A_IDX"].AtLeast(0),
             .type = row["A_Type"].Row(Tables().GetArtifactCount()),
             .enchant = row["A_Enchant"].Int(),
-            .awaken = row["A_Awaken"].Int(),
+            .awaken = row["A_Awaken"].Step(),
             .equip = row["A_Equip"].Int(),
         });
     }
@@ -57,7 +57,7 @@ void FillHeroes(PlayerMgr& player, const ReplyData& login)
 {
     const int heroes = Tables().GetHeroCnt();
     for (const ReplyData& row : login["Hero"].List())
-        player.SetHero(row["H_IDX"].Row(heroes), {row["H_Lv"].Int(), row["H_Grade"].Int(), row["H_Awaken"].Int()});
+        player.SetHero(row["H_IDX"].Row(heroes), {row["H_Lv"].Int(), row["H_Grade"].Step(), row["H_Awaken"].Step()});
     for (const ReplyData& row : login["Connection"].List())
         player.AddConnection(row["C_IDX"].Row(Tables().GetPartyEffectCnt()), Post::No);
     player.SetParty(PartyKind::Normal, ParseSlots(login, "HeroSlot"));

@@ -109,6 +109,12 @@ int ReplyData::AtLeast(int lowest) const
     return value;
 }
 
+int ReplyData::Step() const
+{
+    constexpr int Digits = 10;
+    return RowOrNone(Digits);
+}
+
 int ReplyData::Row(int rows) const
 {
     return Inside(Int(), rows);

@@ -38,6 +38,8 @@ public:
     [[nodiscard]] std::string TextOrEmpty() const;
 
     [[nodiscard]] int AtLeast(int lowest) const;
+    // A grade or an awakening: one digit, or -1 for none.
+    [[nodiscard]] int Step() const;
     // A row of a table with that many rows.
     [[nodiscard]] int Row(int rows) const;
     // The same, or -1 for any negative value.

@@ -53,10 +53,10 @@ OpponentRecord ParseOpponent(const ReplyData& entry)
     };
     size_t slot = 0;
     for (const ReplyData& hero : entry["C_HeroSlot"].First(PartySize))
-        opponent.heroes.at(slot++) = {ParseHero(hero["H_IDX"]), hero["H_Grade"].Int(), hero["H_Awaken"].Int()};
+        opponent.heroes.at(slot++) = {ParseHero(hero["H_IDX"]), hero["H_Grade"].Step(), hero["H_Awaken"].Step()};
     for (const ReplyData& worn : entry["Artifact"].List())
         opponent.artifacts.push_back(
-            {worn["A_Type"].Row(Tables().GetArtifactCount()), worn["A_Enchant"].Int(), worn["A_Awaken"].Int()});
+            {worn["A_Type"].Row(Tables().GetArtifactCount()), worn["A_Enchant"].Int(), worn["A_Awaken"].Step()});
     return opponent;
 }
 

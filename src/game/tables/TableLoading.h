@@ -5,6 +5,9 @@
 
 namespace game {
 
+// A row is kept once for each unit of its weight, so a damaged one could fill the memory.
+inline constexpr int HeaviestWeight = 10'000;
+
 // Reads a file's records by their `Columns`, and calls `place(record, row)` as often as each counts:
 //   - a record with a `weight` that many times, so that a uniform draw among the rows is a weighted one;
 //   - a record with a `vip` only if that is 0 or this build's edition.
@@ -18,6 +21,8 @@ void ReadRecords(const TableFile& file, auto place)
         int copies = 1;
         if constexpr (requires { record.weight; })
             copies = record.weight;
+        if (copies > HeaviestWeight)
+            row.Refuse("the weight is too large");
         if constexpr (requires { record.vip; })
             copies = record.vip == 0 || record.vip == file.edition ? copies : 0;
         for (; copies > 0; --copies)

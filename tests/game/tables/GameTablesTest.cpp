@@ -108,6 +108,7 @@ TEST_F(GameTablesTest, RefusesABadRowByNameAndLineAndKeepsWhatItHad)
         {"Attendance", "0,12,0,0,1", "Attendance:2: the table has no place for this row"},
         {"Awaken_Porbability", "0,0,6,1", "Awaken_Porbability:2: the table has no place for this row"},
         {"Secret_Store", "0,0,0,0,0,0,0,0,0,0,2,0,1", "Secret_Store:2: the table has no place for this row"},
+        {"RewardGroup", "0,0,0,0,1,2147483647", "RewardGroup:2: the weight is too large"},
         {"Language", "0,English only", "Language:2: column 2 is missing"},
     };
     for (const auto& bad : cases) {
