@@ -1,5 +1,7 @@
 #include "game/stage/hub/BottomUIMgr.h"
 
+#include "game/battle/HeroBtn.h"
+#include "game/battle/UnitMgr.h"
 #include "game/core/Guide.h"
 #include "game/core/Sounds.h"
 #include "game/core/SystemMgr.h"
@@ -36,7 +38,8 @@ void BottomUIMgr::Bind(ui::Layout& layout)
     m_BottomButton = layout.GetEach<ui::Button>({"Store", "Heroes", "Gear", "Challenge", "Arena"});
     for (const auto& button : m_BottomButton)
         m_Highlight.emplace_back(button->GetNode().GetInChildren<ui::Tween>());
-    // WIRE: HeroBtn
+    for (const auto& portrait : layout.GetAll<Node>("Hero"))
+        m_HeroBtn.emplace_back(portrait->Add<HeroBtn>());
 
     // The sheet is a screen of its own, because it lies behind the panels and the bar lies before them.
     m_BottomBackground = ui::Layout::Load("hub/Sheet", GetNode()).Get<ui::Tween>("Slide");
@@ -58,14 +61,18 @@ void BottomUIMgr::Show()
 void BottomUIMgr::SetScreen()
 {
     GetLayout().Get("Menu")->SetActive(SystemMgr::GetActiveScene() == SceneName::Stage);
-    // WIRE: HeroBtn SetHeroBtn
+    for (int slot = 0; slot < std::ssize(m_HeroBtn); ++slot)
+        m_HeroBtn[slot]->SetHeroBtn(slot);
 }
 
 void BottomUIMgr::Update()
 {
-    if (!IsOpen())
+    if (!IsOpen() || !UnitMgr::Instance())
         return;
-    // WIRE: m_StoreBadge by StoreMgr's first new mark; HeroBtn SkillOnOff, CheckHP
+    for (const auto& portrait : m_HeroBtn) {
+        portrait->SkillOnOff();
+        portrait->CheckHP();
+    }
 }
 
 void BottomUIMgr::Click_Close()

@@ -1,6 +1,8 @@
 #include "game/stage/hub/StageUIMgr.h"
 
+#include "game/battle/BattleMgr.h"
 #include "game/battle/BoostMarks.h"
+#include "game/battle/TempleSkill.h"
 #include "game/core/Guide.h"
 #include "game/core/OneButtonMgr.h"
 #include "game/core/PrefsMgr.h"
@@ -59,7 +61,7 @@ void StageUIMgr::Awake()
                .event = m_Layout->Get("Event/Badge")};
     BindCounters();
     BoostMarks::AddTo(*m_Layout, BottomUIMgr::OpenBoostStore);
-    // WIRE: temple skill
+    m_TempleSkill = GetNode().Add<TempleSkill>();
     AddHandlers();
     m_Layout->Connect(*this);
 }
@@ -120,14 +122,13 @@ void StageUIMgr::SetScreen()
     m_Layout->Get<ui::Label>("Profile/Level")->SetText(std::to_string(Player().GetLv() + 1));
     m_Layout->Get("Event")->SetActive(Player().GetEventDays() > 0);
     SetBossButton();
-    // WIRE: UserSkillSet
+    m_TempleSkill->UserSkillSet();
 }
 
 void StageUIMgr::SetBossButton()
 {
-    const bool hasTempleSkill = Player().GetTemple() >= 0 && Player().GetTempleGrade() > 0;
     const auto button = m_Layout->Get("Boss");
-    button->SetPosition(hasTempleSkill ? BossBesideTemple : BossAlone);
+    button->SetPosition(TempleSkill::IsAvailable() ? BossBesideTemple : BossAlone);
     button->SetActive(Player().IsBossStage());
 
     if (Player().IsBossStage() && Prefs().GetBossAuto() && !IsRoutineRunning(BossCountdownRoutine))
@@ -164,8 +165,8 @@ void StageUIMgr::UpdateCounters()
 {
     for (auto& [item, counter] : m_Items)
         counter.Show(Player().GetResource(item));
-    m_GoldTally.Show(0);  // WIRE: StageMgr GetData(0)
-    m_ExpTally.Show(0);   // WIRE: StageMgr GetData(1)
+    m_GoldTally.Show(Battle().GetData(BattleController::Earning::Gold));
+    m_ExpTally.Show(Battle().GetData(BattleController::Earning::Experience));
 }
 
 void StageUIMgr::UpdateBadges()

@@ -1,6 +1,7 @@
 #include "game/stage/rebirth/RebirthMgr.h"
 
 #include "engine/ui/Widgets.h"
+#include "game/battle/BattleMgr.h"
 #include "game/core/Guide.h"
 #include "game/core/Hub.h"
 #include "game/core/OneButtonMgr.h"
@@ -53,7 +54,8 @@ void StartOver(double stones)
 // Leaving the scene would credit them to the new life.
 void DiscardTallies()
 {
-    // WIRE: StageMgr and BossMgr ResetData
+    if (BattleController* battle = BattleController::Instance())
+        battle->ResetData();
 }
 
 }  // namespace
