@@ -10,6 +10,7 @@
 #include "game/stage/boss/BossMgr.h"
 #include "game/stage/march/StageMgr.h"
 #include "game/tables/CSVMgr.h"
+#include "game/tables/display/ToolTipMgr.h"
 
 namespace game {
 
@@ -21,6 +22,7 @@ void InstallFloors(Node& root)
     InstallCoreManagers(root);
     InstallCorePopups(root);
     AddManager<CSVMgr>(root, "Tables");
+    AddPopup<ToolTipMgr>(root, "core/ToolTip");
     InstallPlayer(root);
     InstallServer(root);
 
