@@ -1,11 +1,11 @@
 #include "game/stage/hub/BossResultMgr.h"
 
 #include "engine/scene/ParticleSystem.h"
-#include "game/core/RewardPicture.h"
 #include "game/core/Sounds.h"
 #include "game/core/text/Texts.h"
 #include "game/player/PlayerMgr.h"
 #include "game/tables/CSVMgr.h"
+#include "game/tables/display/RewardIcon.h"
 #include "text/common.h"
 #include "text/hub.h"
 
@@ -45,9 +45,9 @@ void BossResultMgr::Bind(ui::Layout& layout)
     m_Box = layout.Get<ui::Button>("Box");
     m_BoxCountdown = layout.Get<ui::Label>("Opens");
     m_Prize = layout.Get("Prize");
+    m_Icon = RewardIcon::In(layout, "Reward", RewardIcon::Tap::ToolTip);
     m_CloseBtn = layout.Get<ui::Button>("Close");
     AddHandler("Click_Box", &BossResultMgr::Click_Box);
-    AddHandler("Click_Item", &BossResultMgr::Click_Item);
     AddHandler("Click_Close", &BossResultMgr::Click_Close);
 }
 
@@ -93,19 +93,16 @@ void BossResultMgr::Click_Box()
 void BossResultMgr::OpenChest()
 {
     Time().SetScale(Player().GetPlaySpeed());
-    m_Reward = Tables().DrawReward(m_RewardIDX);
+    const Reward reward = Tables().DrawReward(m_RewardIDX);
     Player().AddResource(ItemId::Offering, 1);
 
     const ui::Layout& layout = GetLayout();
     m_Box->SetSprite(LookOf(m_RewardIDX).open);
     layout.Get("Waiting")->SetActive(false);
-    if (FitsInChest(m_Reward.type)) {
-        Player().GrantReward(m_Reward, HeroLog::BossOrExpedition);
+    if (FitsInChest(reward.type)) {
+        Player().GrantReward(reward, HeroLog::BossOrExpedition);
         m_Prize->SetActive(true);
-        const RewardPicture picture = PictureOf(m_Reward);
-        layout.Get<ui::Sprite>("Reward/Icon")->SetSprite(picture.sprite);
-        layout.Get<ui::Texture>("Reward/Face")->SetTexture(picture.portrait);
-        layout.Get<ui::Label>("Reward/Amount")->SetText(picture.amount);
+        m_Icon->Set(reward);
     }
     layout.Get<ui::View>("Confetti")->Find<ParticleSystem>()->Play();
     PlaySound(Fx::Reward);
@@ -116,12 +113,6 @@ void BossResultMgr::OfferClose()
 {
     m_CloseBtn->SetActive(true);
     StartRoutine(CountdownRoutine, CloseTimer());
-}
-
-void BossResultMgr::Click_Item()
-{
-    PlayClick();
-    // WIRE: ToolTipMgr for m_Reward at m_Prize
 }
 
 void BossResultMgr::Click_Close()

@@ -2,9 +2,10 @@
 
 #include "engine/ui/Widgets.h"
 #include "game/core/Popup.h"
-#include "game/core/Reward.h"
 
 namespace game {
+
+class RewardIcon;
 
 // How a boss battle ended. A win brings a chest, which opens at a tap or by itself; after that, or after a
 // loss, the popup closes by itself, so that an unattended party marches on.
@@ -17,7 +18,6 @@ public:
 
 private:
     void Click_Box();
-    void Click_Item();
     void Click_Close();
 
     void OpenChest();
@@ -28,11 +28,11 @@ private:
     Handle<ui::Button> m_Box;
     Handle<ui::Label> m_BoxCountdown;
     Handle<ui::Widget> m_Prize;
+    Handle<RewardIcon> m_Icon;
     Handle<ui::Button> m_CloseBtn;
 
     int m_RewardIDX = -1;
     bool m_ChestWaits = false;
-    Reward m_Reward;
 };
 
 }  // namespace game

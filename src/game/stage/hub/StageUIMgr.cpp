@@ -18,6 +18,7 @@
 #include "game/stage/rebirth/QuickBossMgr.h"
 #include "game/stage/rebirth/RebirthMgr.h"
 #include "game/stage/settings/OptionMgr.h"
+#include "game/tables/display/ToolTipMgr.h"
 #include "text/common.h"
 #include "text/hub.h"
 
@@ -190,7 +191,8 @@ void StageUIMgr::Click_Boss()
 void StageUIMgr::Click_ItemInfo(int item)
 {
     PlayClick();
-    (void)item;  // WIRE: ToolTipMgr at m_Layout->Get(Format("Item{0}/Info", item))
+    ToolTipMgr::Instance()->Show(m_Layout->Get(Format("Item{0}/Info", item))->GetCanvasPosition(), RewardType::Item,
+                                 item);
 }
 
 void StageUIMgr::Click_Item3()
