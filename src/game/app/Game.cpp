@@ -4,6 +4,7 @@
 #include "game/core/DontDestroyObject.h"
 #include "game/core/InstallCore.h"
 #include "game/core/SceneName.h"
+#include "game/modes/InstallModes.h"
 #include "game/player/InstallPlayer.h"
 #include "game/server/InstallServer.h"
 #include "game/stage/InstallHub.h"
@@ -30,8 +31,7 @@ void InstallFloors(Node& root)
 
     // Heroes
 
-    // Modes
-
+    InstallModes(root);
     InstallHub(root);
     RegisterStageScene();
     RegisterBossScene();

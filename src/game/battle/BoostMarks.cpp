@@ -19,7 +19,8 @@ void BoostMarks::Awake()
 {
     ui::Layout& layout = *GetNode().Get<ui::Layout>();
     const auto findPill = [&](const std::string& name) {
-        return Pill{layout.Get(name + "/Running"), layout.Get(name + "/Offer"), layout.Get<ui::Label>(name + "/Time")};
+        return Pill{layout.Get(name), layout.Get(name + "/Running"), layout.Get(name + "/Offer"),
+                    layout.Get<ui::Label>(name + "/Time")};
     };
     m_Speed = findPill("Double");
     m_AutoSkill = findPill("Auto");
@@ -37,6 +38,9 @@ void BoostMarks::Update()
 
     if (const double left = Player().GetAutoSkill() - now; m_AutoSkill.Show(left > 0, left))
         m_AutoSkill.time->SetText(GetDateTime(left, 1));
+
+    for (const Pill* pill : {&m_Speed, &m_AutoSkill})
+        pill->button->SetActive(m_OpenStore || pill->running->IsActive());
 }
 
 bool BoostMarks::Pill::Show(bool runs, double secondsLeft)

@@ -6,7 +6,8 @@
 namespace game {
 
 // The two pills of a battle display that tell how long the raised speed and the automatic skills still last.
-// It stands on the layout's `boost-marks` part. A tap on a boost that is not running asks for the store.
+// It stands on the layout's `boost-marks` part. A tap on a boost that is not running asks for the store;
+// with no way to the store, such a boost is not shown.
 class BoostMarks final : public Component {
 public:
     static void AddTo(ui::Layout& display, Callback openStore);
@@ -20,6 +21,7 @@ private:
     enum class Boost { Speed, AutoSkill };
 
     struct Pill {
+        Handle<ui::Widget> button;
         Handle<ui::Widget> running;
         Handle<ui::Widget> offer;
         Handle<ui::Label> time;

@@ -5,6 +5,12 @@
 #include "game/core/Guide.h"
 #include "game/core/Sounds.h"
 #include "game/core/SystemMgr.h"
+#include "game/modes/dungeon/DungeonContentMgr.h"
+#include "game/modes/dungeon/DungeonDifficultyMgr.h"
+#include "game/modes/event/EventContentMgr.h"
+#include "game/modes/raid/RaidContentMgr.h"
+#include "game/modes/raid/RaidDifficultyMgr.h"
+#include "game/modes/tower/TowerInfoMgr.h"
 #include "game/stage/hub/ChallengeMgr.h"
 #include "game/stage/hub/StageUIMgr.h"
 #include "game/stage/hub/Unlocks.h"
@@ -19,13 +25,13 @@ void CloseBarScreens()
     /* WIRE: HeroAndFairyMgr::Instance()->Close(); */
     /* WIRE: EquipMgr::Instance()->Close(); */
     ChallengeMgr::Instance()->Close();
-    /* WIRE: DungeonContentMgr::Instance()->Close(); */
-    /* WIRE: DungeonDifficultyMgr::Instance()->Close(); */
-    /* WIRE: RaidContentMgr::Instance()->Close(); */
-    /* WIRE: RaidDifficultyMgr::Instance()->Close(); */
-    /* WIRE: EventContentMgr::Instance()->Close(); */
+    DungeonContentMgr::Instance()->Close();
+    DungeonDifficultyMgr::Instance()->Close();
+    RaidContentMgr::Instance()->Close();
+    RaidDifficultyMgr::Instance()->Close();
+    EventContentMgr::Instance()->Close();
     /* WIRE: ColosseumInfoMgr::Instance()->Close(); */
-    /* WIRE: TowerInfoMgr::Instance()->Close(); */
+    TowerInfoMgr::Instance()->Close();
     /* WIRE: OpponentListMgr::Instance()->Close(); */
 }
 
@@ -174,7 +180,7 @@ void BottomUIMgr::BottomBackgroundEnd()
     case Contents::Equip: /* WIRE: EquipMgr::Instance()->Show(); */ break;
     case Contents::Challenge: OpenChallengeMenu(); break;
     case Contents::Colosseum: /* WIRE: ColosseumInfoMgr::Instance()->Show(); */ break;
-    case Contents::Tower: /* WIRE: TowerInfoMgr::Instance()->Show(); */ break;
+    case Contents::Tower: TowerInfoMgr::Instance()->Show(); break;
     }
 }
 

@@ -4,6 +4,10 @@
 #include "game/core/Hub.h"
 #include "game/core/Sounds.h"
 #include "game/core/text/Texts.h"
+#include "game/modes/dungeon/DungeonContentMgr.h"
+#include "game/modes/event/EventContentMgr.h"
+#include "game/modes/raid/RaidContentMgr.h"
+#include "game/modes/tower/TowerInfoMgr.h"
 #include "game/player/PlayerMgr.h"
 #include "game/stage/hub/ChallengeHelpMgr.h"
 #include "game/tables/CSVMgr.h"
@@ -81,7 +85,7 @@ void ChallengeMgr::Click_Dungeon()
 {
     if (!MakeWayFor(m_Dungeon))
         return;
-    /* WIRE: DungeonContentMgr::Instance()->Show(); */
+    DungeonContentMgr::Instance()->Show();
     Guide::Get().Notify({Script::Dungeon});
 }
 
@@ -89,7 +93,7 @@ void ChallengeMgr::Click_Raid()
 {
     if (!MakeWayFor(m_Raid))
         return;
-    /* WIRE: RaidContentMgr::Instance()->Show(); */
+    RaidContentMgr::Instance()->Show();
     Guide::Get().Notify({Script::Raid});
 }
 
@@ -97,7 +101,7 @@ void ChallengeMgr::Click_Tower()
 {
     if (!MakeWayFor(m_Tower))
         return;
-    /* WIRE: TowerInfoMgr::Instance()->Show(); */
+    TowerInfoMgr::Instance()->Show();
     Guide::Get().Notify({Script::Tower});
 }
 
@@ -107,7 +111,7 @@ void ChallengeMgr::Click_Event()
     if (m_EventEntrance->GetText() == ComingSoon)
         return;
     Close();
-    /* WIRE: EventContentMgr::Instance()->Show(); */
+    EventContentMgr::Instance()->Show();
 }
 
 }  // namespace game
