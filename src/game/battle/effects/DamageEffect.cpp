@@ -26,11 +26,11 @@ void DamageEffect::Awake()
     m_Tweens.front()->OnFinished([this] { GetNode().SetActive(false); });
 }
 
-void DamageEffect::Set(Vec3 point, float aside, const std::string& text)
+void DamageEffect::Set(Vec3 point, Vec2 aside, const std::string& text)
 {
     GetNode().SetActive(true);
     m_Pin->SetPoint(point);
-    m_Pin->SetPosition({aside, 0});
+    m_Pin->SetPosition(aside);
     m_Label->SetText(text);
     for (const auto& tween : m_Tweens)
         tween->Restart();

@@ -21,8 +21,8 @@ public:
 
     void Awake() override;
 
-    // `aside` is a distance across the screen.
-    void Set(Vec3 point, float aside, const std::string& text);
+    // `aside` is an offset on the screen.
+    void Set(Vec3 point, Vec2 aside, const std::string& text);
 
 private:
     NumberKind m_Kind;

@@ -15,7 +15,7 @@ namespace {
 constexpr float SparkScatter = 0.15f;
 constexpr float NumberHeight = 0.35f;
 // Numbers take turns, so that those of one moment do not cover each other.
-constexpr std::array NumberLanes{0.f, -30.f, 30.f, -14.f, 16.f};
+const auto NumberLanes = std::to_array<Vec2>({{0, 14}, {-38, -16}, {40, -12}, {-20, 42}, {34, 36}});
 constexpr float VanishSeconds = 0.15f;
 
 }  // namespace

@@ -1,0 +1,226 @@
+#include "engine/scene/Camera.h"
+#include "game/battle/CameraMgr.h"
+#include "game/battle/Sandbox.h"
+#include "game/battle/TempleSkill.h"
+#include "game/battle/Yaw.h"
+#include "game/battle/effects/EffectMgr.h"
+#include "game/battle/effects/HitMgr.h"
+
+namespace game {
+namespace {
+
+using Fight = Sandbox;
+using State = Unit::NPCState;
+
+TEST_F(Fight, AHeroWalksUpFacesItsTargetAndStrikesWithTheMotion)
+{
+    Begin({0, -1, -1, -1});
+    const EnemyMgr& enemy = Spawn(0, {0, 0, -3});
+    Hero().BattleStart();
+    while (Hero().GetState() != State::Attack)
+        rig.RunFrames(1);
+    rig.Run(0.4);
+    EXPECT_EQ(enemy.GetRemainHP(), 1000);
+    rig.Run(0.1);
+    EXPECT_EQ(enemy.GetRemainHP(), 1000 - 105);
+    const Vec3 way = glm::normalize(enemy.GetNode().Position() - Hero().GetNode().Position());
+    EXPECT_GT(glm::dot(Hero().GetNode().Forward(), way), 0.999f);
+
+    enemy.GetNode().SetPosition({0, 0, 3});
+    rig.Run(1);
+    EXPECT_EQ(enemy.GetRemainHP(), 1000 - 105);
+    EXPECT_EQ(Hero().GetState(), State::Find);
+}
+
+TEST_F(Fight, AHitOnAllReachesEachOnceThoughSomeDie)
+{
+    Begin({0, -1, -1, -1});
+    for (int slot = 0; slot < 4; ++slot)
+        Spawn(slot, {slot, 0, 5});
+    Units().GetEnemyMgr(0).SetDamage(Hit(900));
+    Units().GetEnemyMgr(1).SetDamage(Hit(900));
+    Hero().SendSkillDamage(SkillTarget::AllFoes, Hit(100, Nova, DamageSource::Auto), false);
+    ASSERT_EQ(Units().GetEnemyListCnt(), 2);
+    EXPECT_EQ(Units().GetEnemyList(0).GetRemainHP(), 750);
+    EXPECT_EQ(Units().GetEnemyList(1).GetRemainHP(), 750);
+}
+
+TEST_F(Fight, ATauntTurnsEveryFoeFromTheNearest)
+{
+    Begin({0, 1, 2, 3});
+    EnemyMgr& far = Spawn(0, {0, 0, 9});
+    const EnemyMgr& near = Spawn(1, {0, 0, -3});
+    Controller().BattleStart();
+    EXPECT_EQ(Hero().GetTarget(), &near);
+    far.SetDamage(Hit(0, Taunt));
+    for (int slot = 0; slot < PartySize; ++slot)
+        EXPECT_EQ(Hero(slot).GetTarget(), &far);
+}
+
+TEST_F(Fight, OnlyTheCastersHitsLandDuringACast)
+{
+    characters[0].skills = fmt::format("{},-1,-1,-1,-1,-1", +Nova);
+    Begin({0, -1, -1, -1});
+    EnemyMgr& enemy = Spawn(0, {0, 0, 9});
+    rig.Run(2.9);
+    Controller().SetState(GameState::Battle);
+    EXPECT_FALSE(Hero().ActiveSkillCheck()) << "the first cast waits 15% of the cooldown";
+    rig.GetDevice().now += 0.2;
+    ASSERT_TRUE(Hero().ActiveSkillCheck());
+
+    Hero().ActiveSkillStart();
+    enemy.SetDamage(Hit(500));
+    EXPECT_NE(Camera::Main(), &BattleCamera().GetMainCamera());
+    rig.Run(1.35);
+    EXPECT_EQ(enemy.GetRemainHP(), 1000 - 262);
+    EXPECT_EQ(Hero().GetSkillCoolSec(), 18);
+    EXPECT_EQ(Camera::Main(), &BattleCamera().GetMainCamera());
+}
+
+TEST_F(Fight, ACastThatIsCutShortFreesTheBattle)
+{
+    characters[0].skills = fmt::format("{},-1,-1,-1,-1,-1", +Nova);
+    Begin({0, -1, -1, -1});
+    EnemyMgr& enemy = Spawn(0, {0, 0, 9});
+    const std::vector<Callback> interruptions{
+        [&] { enemy.SetDamage(Hit(0, Taunt, DamageSource::Active)); },
+        [] {
+            Hero().WalkStart({3, 0, 0});
+        },
+        [] { Hero().SetHero(0); },
+        [] { Hero().ForceDie(); },
+    };
+    for (const Callback& interrupt : interruptions) {
+        Hero().ActiveSkillStart();
+        rig.Run(0.2);
+        interrupt();
+        EXPECT_EQ(Units().GetActiveSkill(), nullptr);
+        EXPECT_EQ(Camera::Main(), &BattleCamera().GetMainCamera());
+        EXPECT_EQ(Hero().GetNode().Layer(), Node::DefaultLayer);
+    }
+    rig.Run(2);
+    EXPECT_EQ(enemy.GetRemainHP(), 1000);
+}
+
+TEST_F(Fight, TheAutomaticSkillNeedsTheSecondAwakening)
+{
+    characters[0].skills = fmt::format("-1,-1,{},-1,-1,-1", +Rage);
+    Begin({0, -1, -1, -1}, {.lv = 0, .grade = 0, .awaken = 1});
+    Spawn(0, {0, 0, 1});
+    Hero().BattleStart();
+    const auto casts = [] { return Hero().GetState() == State::AutoSkill; };
+    EXPECT_FALSE(rig.RunUntil(casts, 5));
+
+    Player().SetHero(0, {.lv = 0, .grade = 0, .awaken = 2});
+    Units().SetStatus(0);
+    ASSERT_TRUE(rig.RunUntil(casts, 2));
+    rig.Run(1);
+    EXPECT_TRUE(Hero().GetApplyBuff(AbilityType::AddAttackRate));
+}
+
+TEST_F(Fight, AWaveStopsWhenTheSlotsRunOutAndAWipeEndsTheBattleOnce)
+{
+    Begin({0, -1, -1, -1});
+    Load("Ep_Zone", "0,0,0,0,48,3,49,0,-1,4,50,2,51,5\n");
+    Controller().StartWave(ZoneContent::Stage, 0);
+    rig.Run(2);
+    std::vector<int> wave;
+    for (const Unit* enemy : Units().GetFighting(Side::Enemy))
+        wave.push_back(enemy->GetTableID());
+    EXPECT_THAT(wave, testing::ElementsAre(48, 48, 48, 50, 50, 51, 51, 51));
+    EXPECT_EQ(Controller().GetState(), GameState::Idle);
+
+    ASSERT_TRUE(rig.RunUntil([] { return Controller().GetResult() == BattleResult::Fail; }, 10));
+    EXPECT_FALSE(Controller().Finish(BattleResult::Success, 0));
+    EXPECT_EQ(Controller().endings, 0);
+    rig.Run(5);
+    EXPECT_EQ(Controller().endings, 1);
+    EXPECT_EQ(Controller().GetPhase(), 0);
+}
+
+TEST_F(Fight, TheClockRunsFromTheSecondPhase)
+{
+    Begin({0, -1, -1, -1});
+    Controller().SetTimeLimit(3);
+    Controller().CheckPhase();
+    rig.Run(5);
+    EXPECT_EQ(Controller().GetRemainTime(), 3);
+    Controller().CheckPhase();
+    rig.Run(6);
+    EXPECT_EQ(Controller().GetResult(), BattleResult::Fail);
+    EXPECT_EQ(Controller().endings, 1);
+}
+
+TEST_F(Fight, ProjectilesPassAlliesAndEffectsAreReused)
+{
+    characters[0].projectile = 0;
+    Begin({0, 1, -1, -1});
+    Hero(0).GetNode().SetPosition({0, 0, 0});
+    Hero(1).GetNode().SetPosition({0, 0, 1});
+    Spawn(0, {0, 0, 2.9f});
+    Hero().BattleStart();
+    rig.Run(7.95);
+
+    const auto& projectiles = HitMgr::Instance()->GetNode().Children();
+    ASSERT_EQ(projectiles.size(), 1U);
+    EXPECT_FALSE(projectiles[0]->IsActive());
+    EXPECT_NEAR(projectiles[0]->Position().z, 2.7f, 0.3f);
+    EXPECT_EQ(Effects().GetNode().GetAllInChildren<DamageEffect>().size(), 1U);
+}
+
+TEST_F(Fight, TheCameraWidensWithThePartyAndTurnsTheShorterWay)
+{
+    Begin({0, 1, -1, -1});
+    Hero(0).GetNode().SetPosition({0, 0, 0});
+    Hero(1).GetNode().SetPosition({3, 0, 0});
+    BattleCamera().SetRotate({0, 350, 0});
+    rig.Run(2);
+    EXPECT_FLOAT_EQ(BattleCamera().GetMainCamera().FieldOfView(), 50);
+    EXPECT_EQ(BattleCamera().GetMainRig().Position(), Vec3(1.5f, 0, 0));
+
+    BattleCamera().SetRotate({0, 10, 0});
+    rig.Run(0.8);
+    EXPECT_NEAR(YawOf(BattleCamera().GetMainRig().Forward()), 0, 10);
+}
+
+TEST_F(Fight, TheTempleStrikesTwoSecondsAfterATapAndThenCoolsDown)
+{
+    Begin({0, 1, 2, -1});
+    for (const int hero : {0, 1, 2}) {
+        Player().SetHero(hero, {.lv = 10 + hero * hero, .grade = 0, .awaken = 0});
+        Units().SetStatus(hero);
+    }
+    Load("Temple", "0,14,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,100,200,300,400,500,0,0,0,0,0,24\n");
+    Player().SetTemple(0, Post::No);
+    Player().SetResource(14, 29);
+    Player().SetStage(40, Post::No);
+    Scenes().Root().AddChild("Temple").Add<TempleSkill>();
+    const EnemyMgr& enemy = Spawn(0, {0, 0, 40});
+    driver.Run("tap UserSkill");
+    EXPECT_FALSE(Units().GetTempleSkill()) << "no fight has begun";
+
+    Controller().BattleStart();
+    driver.Run("tap UserSkill\n wait 1.5");
+    EXPECT_TRUE(Units().GetTempleSkill());
+    EXPECT_EQ(enemy.GetRemainHP(), 1000);
+    driver.Run("wait 1\n tap UserSkill\n wait 2.5");
+    EXPECT_FALSE(Units().GetTempleSkill());
+    EXPECT_EQ(enemy.GetRemainHP(), 1000 - (300 + 11 + 40));
+}
+
+TEST_F(Fight, WanderingStaysOnTheGridAndNeverTurnsBack)
+{
+    Cell previous{1, 1};
+    Cell here{1, 1};
+    const ZoneMap map = ZoneMap::Grid(1);
+    for (int walk = 0; walk < 200; ++walk) {
+        const ZoneMap::Step step = ZoneMap::Wander(here, previous);
+        const Vec3 heading = FromEuler(map.Heading(step.way)) * AxisZ;
+        ASSERT_LT(glm::distance(map.At(here).centre + heading, map.At(step.cell).centre), 0.001f);
+        ASSERT_NE(map.At(step.cell).number, map.At(previous).number);
+        previous = std::exchange(here, step.cell);
+    }
+}
+
+}  // namespace
+}  // namespace game

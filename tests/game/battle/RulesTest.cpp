@@ -1,0 +1,130 @@
+#include "game/battle/Sandbox.h"
+
+namespace game {
+namespace {
+
+using Rules = Sandbox;
+using enum AbilityType;
+
+TEST_F(Rules, DamageIsRoundedToEvenAndAFutileBlowDealsOne)
+{
+    struct Case {
+        double base, defense, peneration;
+        float critical;
+        int skill;
+        double expected;
+    };
+    Begin({0, -1, -1, -1});
+    for (const Case& test : std::initializer_list<Case>{{100, 50, 200, 1, -1, 60},
+                                                        {100, 50, 200, 1.5f, -1, 90},
+                                                        {100, 50, 200, 1.5f, Nova, 225},
+                                                        {100, 50, 2000, 1, -1, 150},
+                                                        {10, 100, 0, 1, -1, 1},
+                                                        {0.5, 0, 0, 1, -1, 0},
+                                                        {2.5, 0, 0, 1, -1, 2},
+                                                        {301, 50, 0, 1.5f, Mend, 150.5}}) {
+        DamageParam hit(0, test.skill, DamageSource::Normal);
+        hit.peneration = test.peneration;
+        hit.SetDamage(test.base, true, test.critical);
+        EXPECT_EQ(hit.CalcDamage(test.defense), test.expected) << test.base << " with skill " << test.skill;
+    }
+}
+
+TEST_F(Rules, AHeroGrowsWithItsGradeTheAccountAndTheCollection)
+{
+    Begin({0, -1, -1, -1}, {.lv = 0, .grade = 2, .awaken = 0});
+    Player().SetLv(10);
+    EXPECT_EQ(Hero().GetNormalAttackDamage(), 100 * 1.85 + 2 * 50);
+    EXPECT_EQ(Hero().GetMaxHP(), 1850 + 2 * 500);
+    EXPECT_EQ(Hero().GetHitRate(), 1200);
+
+    Player().SetHero(1, {.lv = 0, .grade = 3, .awaken = 0});
+    EXPECT_EQ(Hero().GetNormalAttackDamage(), 285 + 155);
+    EXPECT_EQ(Spawn(0, {5, 0, 0}).GetNormalAttackDamage(), 100) << "the account gives enemies nothing";
+}
+
+TEST_F(Rules, OnlyWornArtifactsCount)
+{
+    Begin({0, -1, -1, -1});
+    const double bare = Hero().GetNormalAttackDamage();
+    Player().AddArtifact(4, 1);
+    EXPECT_EQ(Hero().GetNormalAttackDamage(), bare);
+    Player().SetArtifactEquip(Player().GetArtifactIDX(0), 1);
+    EXPECT_GT(Hero().GetNormalAttackDamage(), bare);
+}
+
+TEST_F(Rules, TheLaterBuffHoldsAndARepeatedOneLastsLonger)
+{
+    Begin({0, -1, -1, -1});
+    EnemyMgr& enemy = Spawn(0, {5, 0, 0});
+    for (const Skill skill : {Rage, Frenzy, Rage})
+        enemy.SetDamage(Hit(0, skill));
+    EXPECT_EQ(enemy.GetNormalAttackDamage(), 130);
+    rig.Run(9.9);
+    EXPECT_EQ(enemy.GetNormalAttackDamage(), 110);
+    rig.Run(0.2);
+    EXPECT_EQ(enemy.GetNormalAttackDamage(), 100);
+}
+
+TEST_F(Rules, HitPointsFromABuffAreKeptAndHealingStopsAtTheMaximum)
+{
+    Begin({0, -1, -1, -1});
+    EnemyMgr& enemy = Spawn(0, {5, 0, 0});
+    enemy.SetDamage(Hit(700));
+    enemy.SetDamage(Hit(0, Vigour));
+    EXPECT_EQ(enemy.GetHPShare(), 800 / 1500.0);
+    rig.Run(3);
+    EXPECT_EQ(enemy.GetHPShare(), 800 / 1000.0);
+    enemy.SetDamage(Hit(9999, Mend));
+    EXPECT_EQ(enemy.GetRemainHP(), 1000);
+}
+
+TEST_F(Rules, ABuffThatTakesAllHitPointsKillsOnce)
+{
+    Begin({0, -1, -1, -1});
+    Spawn(0, {5, 0, 0}).SetDamage(Hit(0, Wither));
+    EXPECT_EQ(Units().GetEnemyListCnt(), 0);
+    EXPECT_EQ(Controller().GetData(BattleController::Earning::Experience), 3);
+}
+
+TEST_F(Rules, PassiveSkillsReachThoseSetUpSoFarAndFallWithTheirOwner)
+{
+    characters[1].skills = fmt::format("-1,{},-1,{},-1,-1", +TeamEdge, +OwnEdge);
+    characters[2].skills = fmt::format("-1,{},-1,-1,-1,-1", +OwnEdge);
+    Begin({0, 1, 2, -1}, {.lv = 0, .grade = 0, .awaken = 1});
+    const auto bonuses = [] {
+        std::vector<float> all;
+        for (int slot = 0; slot < 3; ++slot)
+            all.push_back(Hero(slot).GetTotalBuffAbilityValue(AddAttackValue, GetBuffAbilityFlag::PassiveSkill));
+        return all;
+    };
+    EXPECT_THAT(bonuses(), testing::ElementsAre(20, 20, 7));
+
+    Player().SetHero(1, {.lv = 0, .grade = 0, .awaken = 3});
+    Units().SetStatus(1);
+    EXPECT_THAT(bonuses(), testing::ElementsAre(20, 27, 27));
+
+    Hero(1).ForceDie();
+    EXPECT_THAT(bonuses(), testing::ElementsAre(0, 0, 7));
+}
+
+TEST_F(Rules, KillsAreTalliedButTreasurePaysAtOnce)
+{
+    using enum BattleController::Earning;
+    constexpr int Mimic = 72;
+    Begin({0, -1, -1, -1});
+    const double kill = Player().GetRewardGoldWhenKillEnemy();
+    const double gold = Player().GetResource(ItemId::Gold);
+    Spawn(0, {5, 0, 0}).SetDamage(Hit(1000));
+    Spawn(0, {5, 0, 0}, Mimic).SetDamage(Hit(1000));
+    EXPECT_EQ(Controller().GetData(Gold), kill);
+    EXPECT_EQ(Player().GetResource(ItemId::Gold), gold + 50 * kill);
+
+    System().CreditTallies();
+    System().CreditTallies();
+    EXPECT_EQ(Player().GetResource(ItemId::Gold), gold + 51 * kill);
+    EXPECT_EQ(Player().GetExp(), 6);
+}
+
+}  // namespace
+}  // namespace game
