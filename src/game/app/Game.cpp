@@ -5,6 +5,7 @@
 #include "game/core/InstallCore.h"
 #include "game/core/SceneName.h"
 #include "game/modes/InstallModes.h"
+#include "game/heroes/InstallHeroes.h"
 #include "game/player/InstallPlayer.h"
 #include "game/server/InstallServer.h"
 #include "game/stage/InstallHub.h"
@@ -29,7 +30,7 @@ void InstallFloors(Node& root)
 
     // Meta
 
-    // Heroes
+    InstallHeroes(root);
 
     InstallModes(root);
     InstallHub(root);

@@ -1,7 +1,7 @@
 #include "game/battle/units/HeroMgr.h"
 
-#include "engine/scene/ParticleSystem.h"
 #include "game/battle/BattleMgr.h"
+#include "game/battle/units/Aura.h"
 #include "game/battle/units/PassiveSkills.h"
 #include "game/core/SystemMgr.h"
 #include "game/player/PlayerMgr.h"
@@ -15,14 +15,6 @@ namespace {
 
 constexpr float ShortestCoolDown = 1;
 
-// The colours of a model's particle systems, for the awakenings from 1 on: green, blue, violet and gold.
-constexpr std::array<std::array<unsigned, 5>, 4> AwakenColors{{
-    {0xa7ffa7, 0x00aa00, 0x00ff00, 0x83ff83, 0xffffff},
-    {0xb4b4ff, 0x0000ff, 0xa6a600, 0xc5c583, 0xffffff},
-    {0xffbaf7, 0x7200ff, 0xe84aea, 0xff80fb, 0xffffff},
-    {0xffecba, 0xffcf00, 0xffd96b, 0xffe49e, 0xffffff},
-}};
-
 }  // namespace
 
 void HeroMgr::SetHero(int slot)
@@ -30,20 +22,7 @@ void HeroMgr::SetHero(int slot)
     SetSlotNum(slot);
     Bind(Player().GetHeroSlot(slot, GetPartyKind()));
     if (m_Obj)
-        ShowAwakening();
-}
-
-void HeroMgr::ShowAwakening()
-{
-    const int awaken = std::min<int>(GetAwaken(), AwakenColors.size());
-    size_t count = 0;
-    for (ParticleSystem* particles : m_Obj->GetAllInChildren<ParticleSystem>()) {
-        particles->GetNode().SetActive(awaken > 0);
-        if (awaken > 0) {
-            const auto& colors = AwakenColors[awaken - 1];
-            particles->SetStartColor(Rgb(colors[count++ % colors.size()]));
-        }
-    }
+        ShowAwakening(*m_Obj, GetAwaken());
 }
 
 void HeroMgr::SetStatus()

@@ -35,7 +35,6 @@ protected:
     void OnAttackDecided() override;
 
 private:
-    void ShowAwakening();
 };
 
 // A hero of the challenge modes, who fights at the level of the account.

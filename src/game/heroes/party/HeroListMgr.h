@@ -2,6 +2,7 @@
 
 #include "engine/runtime/Signal.h"
 #include "game/core/ScrollPopup.h"
+#include "game/core/text/TextId.h"
 #include "game/heroes/party/HeroFilter.h"
 #include "game/heroes/party/PartyRules.h"
 

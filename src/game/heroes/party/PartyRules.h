@@ -1,6 +1,5 @@
 #pragma once
 
-#include "game/core/text/TextId.h"
 #include "game/player/PlayerState.h"
 
 namespace game {

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "game/core/Popup.h"
+
+namespace game {
+
+class HeroInfoCtl;
+
+// Celebrates an awakening: the hero's stars light one by one, and the new one bursts. It cannot be
+// skipped, and closes by itself.
+class HeroAwakeEffectMgr final : public NormalPopup<HeroAwakeEffectMgr> {
+public:
+    void Bind(ui::Layout& layout) override;
+
+    void Show(int hero);
+    void Close() override;
+
+private:
+    Routine Play(int hero);
+
+    Handle<HeroInfoCtl> m_Figure;
+};
+
+}  // namespace game

@@ -1,0 +1,32 @@
+#include "game/heroes/party/PartyItem.h"
+
+#include "game/core/Guide.h"
+#include "game/core/Sounds.h"
+#include "game/heroes/HeroDisplay.h"
+#include "game/heroes/party/HeroListMgr.h"
+
+namespace game {
+
+void PartyItem::Bind(ui::Layout& cell)
+{
+    m_Card = HeroCard::In(cell);
+    m_SelectEffect = cell.Get("Selection");
+    AddHandler("OnClick", &PartyItem::OnClick);
+}
+
+void PartyItem::SetScreen()
+{
+    const int hero = HeroListMgr::Instance()->GetSlotHero(m_Num);
+    m_Card->SetActive(hero >= 0);
+    m_Card->Set(LookOf(hero));
+}
+
+void PartyItem::OnClick()
+{
+    PlayClick();
+    HeroListMgr::Instance()->SetSelect(m_Num);
+    HeroListMgr::Instance()->Reflesh();
+    Guide::Get().Notify({Script::Tower, Script::PartyB, Script::Party});
+}
+
+}  // namespace game
