@@ -11,7 +11,6 @@
 #include "game/heroes/details/HeroInfoSkillItem.h"
 #include "game/heroes/details/UpgradeResultMgr.h"
 #include "game/heroes/party/HeroListMgr.h"
-#include "game/meta/gacha/SummonEffectMgr.h"
 #include "game/player/PlayerMgr.h"
 #include "game/tables/CSVMgr.h"
 #include "text/common.h"
@@ -68,8 +67,6 @@ void HeroInfoMgr::Bind(ui::Layout& layout)
 {
     m_Skills = AddList<HeroInfoSkillItem>("Skills");
     m_Figure = AddPart<HeroInfoCtl>(*layout.Get<ui::Layout>("Figure"));
-    SummonEffectMgr::Instance()->visibilityChanged.connect(
-        Guarded([this](bool presenting) { SetHeroModelActive(!presenting); }));
     AddHandler("Click_Summon", &HeroInfoMgr::Click_Summon);
     AddHandler("Click_Awaken", &HeroInfoMgr::Click_Awaken);
     AddHandler("Click_Upgrade", &HeroInfoMgr::Click_Upgrade);
@@ -214,7 +211,7 @@ void HeroInfoMgr::Summon()
         return;
     Player().AddHero(m_HeroNum, HeroLog::Summoned);
     OnHeroChanged();
-    SummonEffectMgr::Instance()->Show(m_HeroNum, SummonKind::New);
+    HeroAwakeEffectMgr::Instance()->Show(m_HeroNum);
 }
 
 void HeroInfoMgr::Awaken()
@@ -224,7 +221,7 @@ void HeroInfoMgr::Awaken()
     Player().AddHeroAwaken(m_HeroNum);
     OnHeroChanged();
     if (Player().GetHeroAwaken(m_HeroNum) > LastPlainAwakening)
-        SummonEffectMgr::Instance()->Show(m_HeroNum, SummonKind::FullyAwakened);
+        HeroAwakeEffectMgr::Instance()->Show(m_HeroNum);
     else
         HeroAwakeEffectMgr::Instance()->Show(m_HeroNum);
 }

@@ -18,7 +18,7 @@ public:
     void Show();
     void SetScreen();
     // Back to one level at a time.
-    void ResetUp();
+    static void ResetUp();
 
     void Click_FairyLvUp();
     void Click_Up();

@@ -2,7 +2,8 @@
 
 namespace game {
 
-// How a hero's price grows: `costPer` is the rise from level to level, and `discount` what is taken off, both per mille.
+// How a hero's price grows: `costPer` is the rise from level to level, and `discount` what is taken off, both per
+// mille.
 struct LevelCurve {
     int cost = 0;
     int costPer = 0;

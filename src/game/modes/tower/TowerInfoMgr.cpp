@@ -42,7 +42,7 @@ void TowerInfoMgr::Bind(ui::Layout& layout)
 {
     BindLobby<TowerDifficultyItem>(layout);
     m_Party = PartySheet(layout, PartyKind::Tower);
-    // WIRE: HeroListMgr::Instance()->partySaved.connect(sigc::mem_fun(*this, &TowerInfoMgr::OnPartySaved));
+    HeroListMgr::Instance()->partySaved.connect(sigc::mem_fun(*this, &TowerInfoMgr::OnPartySaved));
     AddHandler("Click_Party", &TowerInfoMgr::Click_Party);
     AddHandler("Click_Store", &TowerInfoMgr::Click_Store);
     AddHandler("Click_Enter", &TowerInfoMgr::Click_Enter);
@@ -107,7 +107,7 @@ void TowerInfoMgr::Click_Close()
 void TowerInfoMgr::Click_Party()
 {
     PlayClick();
-    // WIRE: HeroListMgr::Instance()->Show(PartyKind::Tower);
+    HeroListMgr::Instance()->Show(PartyKind::Tower);
 }
 
 void TowerInfoMgr::Click_Store()

@@ -5,6 +5,9 @@
 #include "game/core/Guide.h"
 #include "game/core/Sounds.h"
 #include "game/core/SystemMgr.h"
+#include "game/heroes/artifacts/EquipMgr.h"
+#include "game/heroes/levels/HeroAndFairyMgr.h"
+#include "game/heroes/party/HeroListMgr.h"
 #include "game/modes/dungeon/DungeonContentMgr.h"
 #include "game/modes/dungeon/DungeonDifficultyMgr.h"
 #include "game/modes/event/EventContentMgr.h"
@@ -22,8 +25,8 @@ namespace {
 
 void CloseBarScreens()
 {
-    /* WIRE: HeroAndFairyMgr::Instance()->Close(); */
-    /* WIRE: EquipMgr::Instance()->Close(); */
+    HeroAndFairyMgr::Instance()->Close();
+    EquipMgr::Instance()->Close();
     ChallengeMgr::Instance()->Close();
     DungeonContentMgr::Instance()->Close();
     DungeonDifficultyMgr::Instance()->Close();
@@ -115,7 +118,7 @@ void BottomUIMgr::Click_Group()
 {
     PlayClick();
     Select(Button::Heroes);
-    /* WIRE: HeroListMgr::Instance()->Show(3); */
+    HeroListMgr::Instance()->Show();
 }
 
 void BottomUIMgr::Click_Artifact()
@@ -176,8 +179,8 @@ void BottomUIMgr::BottomBackgroundEnd()
 {
     switch (m_Contents) {
     case Contents::None: break;
-    case Contents::HeroAndFairy: /* WIRE: HeroAndFairyMgr::Instance()->Show(); */ break;
-    case Contents::Equip: /* WIRE: EquipMgr::Instance()->Show(); */ break;
+    case Contents::HeroAndFairy: HeroAndFairyMgr::Instance()->Show(); break;
+    case Contents::Equip: EquipMgr::Instance()->Show(); break;
     case Contents::Challenge: OpenChallengeMenu(); break;
     case Contents::Colosseum: /* WIRE: ColosseumInfoMgr::Instance()->Show(); */ break;
     case Contents::Tower: TowerInfoMgr::Instance()->Show(); break;

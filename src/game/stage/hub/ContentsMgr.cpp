@@ -2,6 +2,11 @@
 
 #include "game/core/Guide.h"
 #include "game/core/Sounds.h"
+#include "game/heroes/artifacts/ArtifactMgr.h"
+#include "game/heroes/book/HeroViewMgr.h"
+#include "game/heroes/details/HeroInfoHelpMgr.h"
+#include "game/heroes/inventory/InventoryMgr.h"
+#include "game/heroes/party/TeamColorMgr.h"
 #include "game/player/PlayerMgr.h"
 #include "game/stage/rebirth/ResurrectionMgr.h"
 
@@ -34,11 +39,11 @@ void ContentsMgr::Bind(ui::Layout& layout)
     });
     AddEntry("Click_Exploration", [] { /* WIRE: ExplorationMgr::Instance()->Show(); */ });
     AddEntry("Click_StoreSecret", [] { /* WIRE: StoreMgr::Instance()->Show(1, 0); */ });
-    AddEntry("Click_Artifact", [] { /* WIRE: ArtifactMgr::Instance()->Show(); */ });
-    AddEntry("Click_Inventory", [] { /* WIRE: InventoryMgr::Instance()->Show(); */ });
-    AddEntry("Click_Help", [] { /* WIRE: HeroInfoHelpMgr::Instance()->Show(); */ });
-    AddEntry("Click_Connection", [] { /* WIRE: TeamColorMgr::Instance()->Show(2); */ });
-    AddEntry("Click_Dictionary", [] { /* WIRE: HeroViewMgr::Instance()->Show(); */ });
+    AddEntry("Click_Artifact", [] { ArtifactMgr::Instance()->Show(); });
+    AddEntry("Click_Inventory", [] { InventoryMgr::Instance()->Show(); });
+    AddEntry("Click_Help", [] { HeroInfoHelpMgr::Instance()->Show(); });
+    AddEntry("Click_Connection", [] { TeamColorMgr::Instance()->Show(TeamColorMgr::Tab::Connection); });
+    AddEntry("Click_Dictionary", [] { HeroViewMgr::Instance()->Show(); });
     AddEntry("Click_Close", [] {});
 }
 

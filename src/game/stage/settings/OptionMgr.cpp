@@ -9,6 +9,7 @@
 #include "game/core/SystemMgr.h"
 #include "game/core/TwoButtonMgr.h"
 #include "game/core/text/Texts.h"
+#include "game/heroes/levels/HeroAndFairyMgr.h"
 #include "game/player/PlayerMgr.h"
 #include "game/server/NetworkMgr.h"
 #include "game/server/SignIn.h"
@@ -25,12 +26,6 @@ namespace {
 
 constexpr size_t CouponLength = 16;
 constexpr auto NewsPage = "https://evermarch.example/news";
-
-// The next account starts by buying one level at a time.
-void ResetUp()
-{
-    Prefs().SetUp(1);
-}
 
 }  // namespace
 
@@ -115,14 +110,14 @@ void OptionMgr::CloseAndRestart()
 
 void OptionMgr::LogOut()
 {
-    ResetUp();
+    HeroAndFairyMgr::ResetUp();
     SignIn::Forget();
     CloseAndRestart();
 }
 
 void OptionMgr::AskToWithdraw()
 {
-    ResetUp();
+    HeroAndFairyMgr::ResetUp();
     const auto withdraw = [this] {
         Close();
         Network().Out();
