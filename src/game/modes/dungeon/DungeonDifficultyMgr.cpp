@@ -14,28 +14,16 @@ void DungeonDifficultyMgr::Bind(ui::Layout& layout)
     BindLobby<DungeonDifficultyItem>(layout);
 }
 
-void DungeonDifficultyMgr::Show(int content)
-{
-    m_SelectedContent = content;
-    Open();
-    FillList(Tables().GetDungeonDifficultyCount(content));
-    SetScreen();
-}
-
 void DungeonDifficultyMgr::SetScreen()
 {
     constexpr std::array Hints{Text::DungeonHint0, Text::DungeonHint1, Text::DungeonHint2};
+    const int content = GetSelectedContent();
     const ui::Layout& layout = GetLayout();
-    layout.Get<ui::Label>("Title")->SetText(Tables().GetDungeonName(m_SelectedContent, 0));
-    layout.Get<ui::Texture>("Poster")->SetTexture(Format("Textures/Lobby/DungeonPoster{0}", m_SelectedContent));
-    SetListedText(*layout.Get<ui::Label>("Hint"), Hints, m_SelectedContent);
+    layout.Get<ui::Label>("Title")->SetText(Tables().GetDungeonName(content, 0));
+    layout.Get<ui::Texture>("Poster")->SetTexture(Format("Textures/Lobby/DungeonPoster{0}", content));
+    SetListedText(*layout.Get<ui::Label>("Hint"), Hints, content);
+    FillList(Tables().GetDungeonDifficultyCount(content));
     SetEntries(Player().GetDungeon(), PlayerMgr::GetMaxDungeon());
-}
-
-void DungeonDifficultyMgr::Close()
-{
-    m_SelectedContent = -1;
-    Lobby::Close();
 }
 
 void DungeonDifficultyMgr::StepBack()

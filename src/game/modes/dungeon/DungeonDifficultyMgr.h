@@ -1,23 +1,17 @@
 #pragma once
 
-#include "game/modes/common/Lobby.h"
+#include "game/modes/common/DifficultyLobby.h"
 
 namespace game {
 
 // The difficulties of one dungeon, each to be fought or, once cleared, swept.
-class DungeonDifficultyMgr final : public SingleTon<DungeonDifficultyMgr, Lobby> {
+class DungeonDifficultyMgr final : public SingleTon<DungeonDifficultyMgr, DifficultyLobby> {
 public:
     void Bind(ui::Layout& layout) override;
-    void Show(int content);
-    void Close() override;
-
-    int GetSelectedContent() const { return m_SelectedContent; }
 
 private:
-    void SetScreen();
+    void SetScreen() override;
     void StepBack() override;
-
-    int m_SelectedContent = -1;
 };
 
 }  // namespace game

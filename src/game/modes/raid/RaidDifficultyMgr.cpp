@@ -15,23 +15,17 @@ void RaidDifficultyMgr::Bind(ui::Layout& layout)
     Player().stageAdvanced.connect(sigc::mem_fun(*this, &RaidDifficultyMgr::SetScreen));
 }
 
-void RaidDifficultyMgr::Show(int type)
-{
-    m_SelectedContent = type;
-    Open();
-    SetScreen();
-}
-
 void RaidDifficultyMgr::SetScreen()
 {
     if (!IsOpen())
         return;
     constexpr std::array Titles{Text::RaidTitle0, Text::RaidTitle1, Text::RaidTitle2};
+    const int content = GetSelectedContent();
     const ui::Layout& layout = GetLayout();
-    SetListedText(*layout.Get<ui::Label>("Title"), Titles, m_SelectedContent);
-    SetListedText(*layout.Get<ui::Label>("Hint"), RaidDescriptions, m_SelectedContent);
-    layout.Get<ui::Texture>("Poster")->SetTexture(Format("Textures/Lobby/RaidPoster{0}", m_SelectedContent));
-    FillList(Tables().GetRaidDifficultyCnt(m_SelectedContent));
+    SetListedText(*layout.Get<ui::Label>("Title"), Titles, content);
+    SetListedText(*layout.Get<ui::Label>("Hint"), RaidDescriptions, content);
+    layout.Get<ui::Texture>("Poster")->SetTexture(Format("Textures/Lobby/RaidPoster{0}", content));
+    FillList(Tables().GetRaidDifficultyCnt(content));
     Update();
 }
 
@@ -39,12 +33,6 @@ void RaidDifficultyMgr::Update()
 {
     if (IsOpen())
         SetTickets(TicketId::Raid);
-}
-
-void RaidDifficultyMgr::Close()
-{
-    m_SelectedContent = -1;
-    Lobby::Close();
 }
 
 void RaidDifficultyMgr::StepBack()

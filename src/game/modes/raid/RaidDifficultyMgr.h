@@ -1,24 +1,18 @@
 #pragma once
 
-#include "game/modes/common/Lobby.h"
+#include "game/modes/common/DifficultyLobby.h"
 
 namespace game {
 
 // The difficulties of one raid.
-class RaidDifficultyMgr final : public SingleTon<RaidDifficultyMgr, Lobby> {
+class RaidDifficultyMgr final : public SingleTon<RaidDifficultyMgr, DifficultyLobby> {
 public:
     void Bind(ui::Layout& layout) override;
     void Update() override;
-    void Show(int type);
-    void Close() override;
-
-    int GetSelectedContent() const { return m_SelectedContent; }
 
 private:
-    void SetScreen();
+    void SetScreen() override;
     void StepBack() override;
-
-    int m_SelectedContent = -1;
 };
 
 }  // namespace game
