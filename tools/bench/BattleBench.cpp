@@ -1,4 +1,6 @@
+#include "bench/Frames.h"
 #include "engine/runtime/SceneManager.h"
+#include "game/core/SystemMgr.h"
 #include "game/player/PlayerMgr.h"
 #include "playtest/Driver.h"
 
@@ -7,12 +9,12 @@
 
 namespace {
 
-// A party that wins the episode's last stage, which repeats, after a long fight with every kind of skill.
+// A party with every kind of skill, on an episode's last stage, which repeats.
 void PrepareParty(playtest::Driver& driver)
 {
     driver.Run("login\n party 1 2 3 4");
     for (const int hero : {1, 2, 3, 4})
-        game::Player().SetHero(hero, {.lv = 10, .grade = 0, .awaken = 3});
+        game::Player().SetHero(hero, {.lv = 120, .grade = 0, .awaken = 3});
     game::Player().SetAutoSkill(std::numeric_limits<int>::max());
     driver.Run("stage 49");
 }
@@ -51,5 +53,16 @@ void MemoryOverStageReloads(benchmark::State& state)
     state.counters["growthPercent"] = (heap[Late - 1] / heap[Early - 1] - 1) * 100;
 }
 BENCHMARK(MemoryOverStageReloads)->Iterations(1)->Unit(benchmark::kSecond);
+
+// The busiest frame of the walk up to each episode's boss and of the fight with it.
+void DrawBossFrames(benchmark::State& state)
+{
+    playtest::Driver driver;
+    PrepareParty(driver);
+    driver.Run("stage " + std::to_string(state.range(0)));
+    game::System().MoveScene(game::SceneName::Boss);
+    bench::DrawFrames(state, driver.GetRig(), 0.3);
+}
+BENCHMARK(DrawBossFrames)->ArgName("stage")->DenseRange(9, 99, 10)->Iterations(40)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -135,6 +135,15 @@ void SetParty(Call& call)
     ReloadStage(call);
 }
 
+void SetTemple(Call& call)
+{
+    ExpectLogin();
+    const int temple = Row(call.arguments, Tables().GetTempleCnt());
+    Player().SetTemple(temple);
+    Player().AddResource(Tables().GetTempleResource(temple), Tables().GetTempleDonation(temple, 0));
+    ReloadStage(call);
+}
+
 void SetLanguage(Call& call)
 {
     const auto& languages = GetSettings().languages;
@@ -154,6 +163,7 @@ void AddAccountCommands(CommandTable& commands)
     commands["stage"] = SetStage;
     commands["level"] = SetLevel;
     commands["party"] = SetParty;
+    commands["temple"] = SetTemple;
     commands["language"] = SetLanguage;
 }
 
