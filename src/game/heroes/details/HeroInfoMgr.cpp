@@ -10,6 +10,7 @@
 #include "game/heroes/details/HeroInfoCtl.h"
 #include "game/heroes/details/HeroInfoSkillItem.h"
 #include "game/heroes/details/UpgradeResultMgr.h"
+#include "game/heroes/levels/HeroAndFairyMgr.h"
 #include "game/heroes/party/HeroListMgr.h"
 #include "game/player/PlayerMgr.h"
 #include "game/tables/CSVMgr.h"
@@ -99,7 +100,8 @@ void HeroInfoMgr::ShowInfo()
     const bool owned = Player().HasHero(m_HeroNum);
     m_Skills->Fill(Tables().GetValidSkillCount(m_HeroNum));
     layout.Get<ui::Label>("HeroName")->SetText(Tables().GetHeroName(m_HeroNum));
-    layout.Get<ui::Sprite>("Ground")->SetSprite(owned ? "UI_Rebirth02" : "UI_Rebirth03");
+    layout.Get<ui::Sprite>("Ground")->SetGrey(!owned);
+    layout.Get("ShardsHint")->SetActive(!owned);
     layout.Get("Summon")->SetActive(!owned);
     layout.Get("Awaken")->SetActive(owned);
     layout.Get("Grading")->SetActive(owned);
@@ -242,6 +244,8 @@ void HeroInfoMgr::OnHeroChanged()
     RefreshFighter(m_HeroNum);
     ShowInfo();
     HeroListMgr::Instance()->Reflesh();
+    if (HeroAndFairyMgr* panel = HeroAndFairyMgr::Instance(); panel->IsOpen())
+        panel->SetScreen();
 }
 
 void HeroInfoMgr::Click_Close()

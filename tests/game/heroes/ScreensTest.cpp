@@ -1,0 +1,189 @@
+#include "game/battle/UnitMgr.h"
+#include "game/core/SystemMgr.h"
+#include "game/heroes/artifacts/ArtifactMgr.h"
+#include "game/heroes/artifacts/FusionRule.h"
+#include "game/heroes/details/HeroInfoMgr.h"
+#include "game/heroes/inventory/InventoryMgr.h"
+#include "game/heroes/party/HeroListMgr.h"
+#include "game/player/PlayerMgr.h"
+#include "game/server/NetworkMgr.h"
+#include "game/tables/CSVMgr.h"
+#include "playtest/Driver.h"
+
+#include <gmock/gmock.h>
+
+namespace game {
+namespace {
+
+constexpr int Aldric = 1;
+constexpr int WornSword = 0;
+constexpr int LegendarySword = 4;
+
+class HeroScreens : public testing::Test {
+protected:
+    void SetUp() override { m_Game.Run("login"); }
+
+    static double Attack() { return Units().GetHeroMgr(0).GetNormalAttackDamage(); }
+
+    void OpenComposingWithFive(int type)
+    {
+        Player().AddArtifact(type, FusionSlots);
+        for (int id = 0; id < FusionSlots; ++id)
+            Player().AddArtifactEnchant(id, Player().GetArtifactMaxEnchant(id));
+        ArtifactMgr::Instance()->Show();
+        m_Game.Run("tap Tab2\ntap List/0\ntap List/1\ntap List/2\ntap List/3\ntap List/4");
+    }
+
+    playtest::Driver m_Game;
+};
+
+TEST_F(HeroScreens, ALevelAnAwakeningAndAWornArtifactEachStrengthenTheHeroInBattle)
+{
+    double before = Attack();
+    m_Game.Run("give item 2 100000\ntap BottomUI/Hero0\nuntil Row0/LvUp\ntap Row0/LvUp");
+    EXPECT_GT(Attack(), before);
+
+    before = Attack();
+    Player().AddResource(Tables().GetAwakenItem(Aldric), Player().GetHeroAwakenCost(Aldric));
+    m_Game.Run("tap Row0/Hero\ntap Window/Awaken\ntap Window/Ok");
+    EXPECT_GT(Attack(), before);
+    EXPECT_FALSE(Player().GetHeroUP(Aldric));
+
+    m_Game.Run("gone HeroAwakening\nback\ngive artifact 0\ntap Menu/Gear\nuntil List/0/Wear\ntap List/0/Wear");
+    m_Game.Run("tap Chosen/Use");
+    before = Attack();
+    m_Game.Run("tap Window/Ok");
+    EXPECT_GT(Attack(), before);
+}
+
+TEST_F(HeroScreens, LevelsBeyondThePurseCannotBeTappedUntilTheGoldIsThere)
+{
+    m_Game.Run("tap BottomUI/Hero0\nuntil Window/Step\ntap Window/Step\ntap Window/Step");
+    EXPECT_FALSE(m_Game.Execute("tap Row0/LvUp").ok);
+    EXPECT_FALSE(m_Game.Execute("tap FairyLvUp").ok);
+
+    Player().AddResource(ItemId::Gold, 1e30);
+    m_Game.Run("wait 0.1\ntap Row0/LvUp");
+    EXPECT_EQ(Player().GetHeroLv(Aldric), 100);
+}
+
+TEST_F(HeroScreens, NothingIsGrantedIfThePriceIsGoneWhenThePlayerConfirms)
+{
+    constexpr int Unowned = 14;
+    const std::tuple<int, const char*, int> cases[] = {
+        {Unowned, "tap Window/Summon", Tables().GetAwakenItem(Unowned)},
+        {Aldric, "tap Window/Awaken", Tables().GetAwakenItem(Aldric)},
+        {Aldric, "tap Grading/Upgrade", Tables().GetUpgradeItem(Aldric)}};
+    for (const auto& [hero, tap, item] : cases) {
+        const auto rank = [row = hero] { return std::pair(Player().GetHeroAwaken(row), Player().GetHeroGrade(row)); };
+        const auto before = rank();
+        Player().AddResource(item, 500);
+        HeroInfoMgr::Instance()->Show(hero);
+        m_Game.Run(tap);
+        Player().UseResource(item, 500);
+        m_Game.Run("tap Window/Ok\ntap Window/Ok");
+        EXPECT_EQ(rank(), before) << tap;
+    }
+}
+
+TEST_F(HeroScreens, HeroesAreSortedBestFirstWithTheUnownedLast)
+{
+    Player().SetHero(2, {.lv = 9, .grade = 0, .awaken = 1});
+    Player().SetHero(3, {.lv = 0, .grade = 2, .awaken = 1});
+    Player().SetHero(5, {.lv = 0, .grade = 0, .awaken = 4});
+    const auto sorted = [](HeroOrder order) {
+        std::vector heroes{14, 5, 3, 2, 1, 0};
+        SortHeroes(heroes, order);
+        return heroes;
+    };
+    EXPECT_THAT(sorted(HeroOrder::Level), testing::ElementsAre(2, 1, 3, 5, 0, 14));
+    EXPECT_THAT(sorted(HeroOrder::Grade), testing::ElementsAre(3, 2, 1, 5, 0, 14));
+    EXPECT_THAT(sorted(HeroOrder::Awakening), testing::ElementsAre(5, 2, 1, 3, 14, 0));
+}
+
+TEST_F(HeroScreens, AnEmptyTowerPartyIsRefusedAndAFilledOneReachesTheServer)
+{
+    HeroListMgr::Instance()->Show(PartyKind::Tower);
+    m_Game.Run("tap Editor/Ok\ntap Slot2\ntap List/1/Change\ntap Editor/Ok\naway 1\nlogin");
+    EXPECT_EQ(Player().GetParty(PartyKind::Tower).slots, (HeroSlots{2, -1, -1, -1}));
+    EXPECT_EQ(Player().GetHeroSlot(0), Aldric);
+}
+
+TEST_F(HeroScreens, TimeAwayPaysGoldOnceAndAfterARebirthMarchesUpToTheBestStage)
+{
+    m_Game.Run("give levels 1 2000");
+    Player().SetAchievementValue(AchievementCategory::Permanent, AchievementType::BestStage, 0);
+    Player().AddAchievementValue(AchievementType::BestStage, 25, Tally::Replace);
+    const double gold = Player().GetResource(ItemId::Gold);
+    const double perHour = 3600 / Player().GetFairyTime() * Player().GetFairyReward();
+    m_Game.Run("away 3600\nlogin\nuntil Prize/Info 1\ntap Window/Ok\nstage 0\ngone Prize/Info 0");
+    EXPECT_NEAR(Player().GetResource(ItemId::Gold) - gold, perHour, perHour / 50);
+
+    m_Game.Run("give rebirths 1\naway 3600\nlogin\nwait 0.5\nreads Prize/Info ▶ 26");
+    EXPECT_EQ(Player().GetStageFull(), 25);
+
+    std::vector<MailRecord> mails;
+    Network().mailReceived.connect([&](const std::vector<MailRecord>& received) { mails = received; });
+    Network().SelectMail();
+    m_Game.Run("drain");
+    EXPECT_THAT(mails, testing::Contains(testing::Field(&MailRecord::reward, Reward{RewardType::RewardBox, 17, 2})));
+}
+
+TEST_F(HeroScreens, AwakenedMaterialsAddTheSquaresOfTheirSteps)
+{
+    const auto with = [](int type, std::array<int, FusionSlots> steps) {
+        Materials materials;
+        std::ranges::transform(steps, materials.begin(),
+                               [type](int step) { return OwnedArtifact{.type = type, .awaken = step}; });
+        return materials;
+    };
+    EXPECT_EQ(AwakenRule.chanceOf(with(LegendarySword, {4, 0, 1, 2, 3})), Tables().GetAwaken_Porbability(4, 4) + 14);
+    EXPECT_EQ(AwakenRule.chanceOf(with(WornSword, {0, 5, 5, 5, 5})), 100);
+    EXPECT_EQ(AwakenRule.chanceOf(with(WornSword, {5, 0, 0, 0, 0})), std::nullopt);
+    EXPECT_EQ(ComposeRule.chanceOf(with(WornSword, {2, 0, 0, 0, 1})), Tables().GetGrade_Porbability(0) + 5);
+    EXPECT_EQ(ComposeRule.chanceOf(with(LegendarySword, {5, 5, 5, 5, 5})), 0);
+    EXPECT_EQ(Tables().GetArtifactGrade(ComposeRule.yieldOf({.type = WornSword}, true).type), 1);
+}
+
+TEST_F(HeroScreens, AComposedArtifactThatReusesAConsumedIdOutlastsTheLaunch)
+{
+    OpenComposingWithFive(LegendarySword);
+    m_Game.Run("give item 10 1\ntap Composing/WithScroll\ngone Window/Cancel 0");
+    m_Game.Run("tap Composing/Fuse\ntap Window/Ok\nreads Window/Info same grade");
+    const int type = Player().GetArtifactType(0);
+
+    m_Game.Run("away 1\nlogin");
+    ASSERT_EQ(Player().GetArtifactCnt(), 1);
+    EXPECT_EQ(Player().GetArtifactType(0), type);
+    EXPECT_EQ(Player().GetArtifactGrade(0), 4);
+    EXPECT_EQ(Player().GetArtifactEnchant(0), 0);
+}
+
+TEST_F(HeroScreens, AMissingScrollCostsNoArtifactAndARestartEndsTheEffect)
+{
+    OpenComposingWithFive(WornSword);
+    m_Game.Run("tap Composing/WithScroll\ntap Window/Ok\ntap Window/Ok");
+    EXPECT_EQ(Player().GetArtifactCnt(), FusionSlots);
+
+    m_Game.Run("tap Tab1\ntap List/0\ntap List/1\ntap List/2\ntap List/3\ntap List/4");
+    m_Game.Run("tap Awakening/Fuse\ntap Window/Ok");
+    System().Restart();
+    m_Game.Run("wait 5\ngone Workshop 0\ngone ArtifactResult 0");
+}
+
+TEST_F(HeroScreens, AnOfferingNamesTheNextGradeOnlyWhileThereIsOne)
+{
+    const auto tellsGrade = [this] {
+        InventoryMgr::Instance()->Show();
+        return m_Game.Execute("reads Chosen/Info for grade").ok;
+    };
+    Player().AddResource(ItemId::Offering, 1);
+    EXPECT_FALSE(tellsGrade());
+    Player().SetTemple(0);
+    EXPECT_TRUE(tellsGrade());
+    Player().AddResource(Tables().GetTempleResource(0), 100);
+    EXPECT_FALSE(tellsGrade());
+}
+
+}  // namespace
+}  // namespace game
