@@ -25,5 +25,6 @@ void AddLookCommands(CommandTable& commands);
 void AddTimeCommands(CommandTable& commands);
 void AddServerCommands(CommandTable& commands);
 void AddAccountCommands(CommandTable& commands);
+void AddTutorialCommands(CommandTable& commands);
 
 }  // namespace playtest

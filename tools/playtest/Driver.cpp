@@ -29,6 +29,7 @@ Driver::Driver(const RigOptions& options) : m_Rig(options)
     AddTimeCommands(m_Commands);
     AddServerCommands(m_Commands);
     AddAccountCommands(m_Commands);
+    AddTutorialCommands(m_Commands);
 }
 
 Driver::Outcome Driver::Execute(std::string_view line)

@@ -13,6 +13,7 @@
 #include "game/stage/march/StageMgr.h"
 #include "game/tables/CSVMgr.h"
 #include "game/tables/display/ToolTipMgr.h"
+#include "game/tutorial/InstallTutorial.h"
 
 namespace game {
 
@@ -37,7 +38,7 @@ void InstallFloors(Node& root)
     RegisterStageScene();
     RegisterBossScene();
 
-    // Tutorial
+    InstallTutorial(root);
 }
 
 void BuildFirstScene(Node& scene)
@@ -53,8 +54,6 @@ void BuildFirstScene(Node& scene)
 void StartGame()
 {
     Scenes().Register(SceneName::First, BuildFirstScene);
-    // Each floor registers its own scenes when it is installed; these stand in until it has landed.
-    Scenes().Register(SceneName::Prologue, [](Node&) {});
     Scenes().LoadAsync(SceneName::First);
 }
 

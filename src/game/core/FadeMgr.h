@@ -15,6 +15,7 @@ public:
     static constexpr float UsualSeconds = 0.3f;
 
     void Awake() override;
+    void Update() override;
 
     // Covers the scene, and uncovers it. A new fade replaces the callback of one that is under way.
     void FaceShow(float seconds = UsualSeconds, Callback onFinished = {});

@@ -1,6 +1,7 @@
 #include "game/core/PopupMgr.h"
 
 #include "engine/device/Platform.h"
+#include "game/core/Guide.h"
 #include "game/core/Hub.h"
 #include "game/core/QuitMgr.h"
 #include "game/core/SystemMgr.h"
@@ -53,7 +54,7 @@ void PopupMgr::ClearPopup()
 
 void PopupMgr::Update()
 {
-    if (!GetPlatform().input.BackPressed())
+    if (!GetPlatform().input.BackPressed() || Guide::Get().HoldsBackKey())
         return;
 
     if (!m_PopupList.empty()) {
