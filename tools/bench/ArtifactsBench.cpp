@@ -1,3 +1,5 @@
+#include "game/heroes/artifacts/ArtifactMgr.h"
+#include "game/heroes/inventory/InventoryMgr.h"
 #include "game/player/PlayerMgr.h"
 #include "playtest/Driver.h"
 
@@ -15,18 +17,17 @@ void HoardArtifacts(playtest::Driver& driver)
         game::Player().AddArtifact({.id = id, .type = id % Types});
 }
 
-// A tap on a tab, which lists and sorts the whole hoard, with the few frames that the tap takes.
-void ListArtifacts(benchmark::State& state, const char* menuEntry)
+// Opening a screen lists the whole hoard.
+template <class Screen>
+void ListArtifacts(benchmark::State& state)
 {
     playtest::Driver driver;
     HoardArtifacts(driver);
-    driver.Run("give rebirths 1\ntap StageUI/Contents");
-    driver.Run(menuEntry);
     for ([[maybe_unused]] const auto iteration : state)
-        driver.Run("tap Tab0");
+        Screen::Instance()->Show();
 }
-BENCHMARK_CAPTURE(ListArtifacts, workshop, "tap Artifact")->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
-BENCHMARK_CAPTURE(ListArtifacts, inventory, "tap Inventory")->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+BENCHMARK(ListArtifacts<game::ArtifactMgr>)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+BENCHMARK(ListArtifacts<game::InventoryMgr>)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
 void BattleWithArtifacts(benchmark::State& state)
 {

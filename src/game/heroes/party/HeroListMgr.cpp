@@ -49,6 +49,8 @@ void HeroListMgr::Bind(ui::Layout& layout)
 void HeroListMgr::Show()
 {
     SetMode(Text::HeroListTitle, Text::HeroListHint, false);
+    if (!m_Party)
+        m_HeroSlot = Player().GetParty(PartyKind::Normal).slots;
     SetHeroList();
 }
 

@@ -20,7 +20,7 @@ public:
 
     void Bind(ui::Layout& layout) override;
 
-    // Only to look. The rows still mark the party that was edited last.
+    // Only to look. The rows mark the party that was edited last, or else the stage party.
     void Show();
     void Show(PartyKind party);
     void Close() override;
