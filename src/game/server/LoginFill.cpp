@@ -13,27 +13,27 @@ constexpr int DaysPerWeek = 7;
 void FillAccount(PlayerMgr& player, const ReplyData& login)
 {
     player.SetIDX(login["IDX"].Int());
-    player.SetChannel(login["Channel"].AtLeast(0));
+    player.SetChannel(login["Channel"].Count());
     player.SetColosseumNum(login["Version"].First(1).front()["ColosseumNum"].Int());
     player.SetName(login["Name"].Text());
-    player.SetLv(login["Lv"].AtLeast(0));
+    player.SetLv(login["Lv"].Count());
     player.SetExp(login["Exp"].Int());
-    player.SetAttendance(login["Attendance"].AtLeast(0));
+    player.SetAttendance(login["Attendance"].Count());
     player.SetSaveBattleRank(ParseSeasonResult(login, "SaveBattle"));
 }
 
 void FillProgress(PlayerMgr& player, const ReplyData& login)
 {
-    player.SetQuest(login["Quest"].AtLeast(0), Post::No);
+    player.SetQuest(login["Quest"].Count(), Post::No);
     player.SetTemple(login["Temple"].RowOrNone(Tables().GetTempleCnt()), Post::No);
     player.SetAutoSkill(login["AutoSkill"].Number(), Post::No);
-    player.SetStage(login["Stage"].AtLeast(0), Post::No);
+    player.SetStage(login["Stage"].Count(), Post::No);
     player.SetFloor(login["Floor"].Row(Tables().GetTowerCnt()));
-    player.SetResurrection(login["Resurrection"].AtLeast(0));
-    player.SetPlaySpeed(login["PlaySpeed"].AtLeast(0));
+    player.SetResurrection(login["Resurrection"].Count());
+    player.SetPlaySpeed(login["PlaySpeed"].Count());
     player.SetPlaySpeedTime(login["PlaySpeedTime"].Number());
     for (const ReplyData& row : login["PlayerSkill"].List())
-        player.SetPlayerSkillEnchant(row["S_IDX"].Row(Tables().GetPlayerSkillCount()), row["S_Enchant"].Int());
+        player.SetPlayerSkillEnchant(row["S_IDX"].Row(Tables().GetPlayerSkillCount()), row["S_Enchant"].Count(-1));
     for (const ReplyData& row : login["Tuto"].List())
         player.AddTuto(row["TutoName"].Text(), 0);
 }
@@ -44,9 +44,9 @@ void FillBelongings(PlayerMgr& player, const ReplyData& login)
         player.SetResource(row["R_IDX"].Row(Tables().GetItemCnt()), row["R_Cnt"].Number());
     for (const ReplyData& row : login["Artifact"].List()) {
         player.AddArtifact({
-            .id = row["A_IDX"].AtLeast(0),
+            .id = row["A_IDX"].Count(),
             .type = row["A_Type"].Row(Tables().GetArtifactCount()),
-            .enchant = row["A_Enchant"].Int(),
+            .enchant = row["A_Enchant"].Count(-1),
             .awaken = row["A_Awaken"].Step(),
             .equip = row["A_Equip"].Int(),
         });
@@ -57,7 +57,8 @@ void FillHeroes(PlayerMgr& player, const ReplyData& login)
 {
     const int heroes = Tables().GetHeroCnt();
     for (const ReplyData& row : login["Hero"].List())
-        player.SetHero(row["H_IDX"].Row(heroes), {row["H_Lv"].Int(), row["H_Grade"].Step(), row["H_Awaken"].Step()});
+        player.SetHero(row["H_IDX"].Row(heroes),
+                       {row["H_Lv"].Count(-1), row["H_Grade"].Step(), row["H_Awaken"].Step()});
     for (const ReplyData& row : login["Connection"].List())
         player.AddConnection(row["C_IDX"].Row(Tables().GetPartyEffectCnt()), Post::No);
     player.SetParty(PartyKind::Normal, ParseSlots(login, "HeroSlot"));

@@ -101,11 +101,12 @@ std::string ReplyData::TextOrEmpty() const
     return m_Value->is_number() ? m_Value->dump() : std::string();
 }
 
-int ReplyData::AtLeast(int lowest) const
+int ReplyData::Count(int lowest) const
 {
+    constexpr int Highest = 1'000'000'000;
     const int value = Int();
-    if (value < lowest)
-        Refuse("is below " + std::to_string(lowest));
+    if (value < lowest || value > Highest)
+        Refuse("is out of range");
     return value;
 }
 

@@ -37,7 +37,8 @@ public:
     [[nodiscard]] double NumberOrZero() const;
     [[nodiscard]] std::string TextOrEmpty() const;
 
-    [[nodiscard]] int AtLeast(int lowest) const;
+    // A level or counter, which must leave room to grow.
+    [[nodiscard]] int Count(int lowest = 0) const;
     // A grade or an awakening: one digit, or -1 for none.
     [[nodiscard]] int Step() const;
     // A row of a table with that many rows.

@@ -46,7 +46,7 @@ OpponentRecord ParseOpponent(const ReplyData& entry)
     OpponentRecord opponent{
         .account = entry["IDX"].Int(),
         .name = entry["Name"].Text(),
-        .lv = entry["Lv"].AtLeast(0),
+        .lv = entry["Lv"].Count(),
         .score = entry["C_Score"].Int(),
         .rank = entry["C_Rank"].Int(),
         .fairy = entry["Fairy"].Row(Tables().GetFairyAlbumCount()),
@@ -56,7 +56,7 @@ OpponentRecord ParseOpponent(const ReplyData& entry)
         opponent.heroes.at(slot++) = {ParseHero(hero["H_IDX"]), hero["H_Grade"].Step(), hero["H_Awaken"].Step()};
     for (const ReplyData& worn : entry["Artifact"].List())
         opponent.artifacts.push_back(
-            {worn["A_Type"].Row(Tables().GetArtifactCount()), worn["A_Enchant"].Int(), worn["A_Awaken"].Step()});
+            {worn["A_Type"].Row(Tables().GetArtifactCount()), worn["A_Enchant"].Count(-1), worn["A_Awaken"].Step()});
     return opponent;
 }
 

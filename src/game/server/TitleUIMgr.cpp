@@ -42,7 +42,7 @@ void ApplyServerList(const HttpTransfer& transfer)
     const std::string servers = SystemMgr::GetVersion() < list["Version"].Int() ? "Live" : "Test";
     Config().SetIP(list["IP"][servers].Text());
     Tables().SetCDN(list["CDN"][servers].Text());
-    Config().SetChannel(list["Channel"].AtLeast(0));
+    Config().SetChannel(list["Channel"].Count());
 }
 
 void StartOver(const std::string& reason)

@@ -65,11 +65,11 @@ TEST_F(Replies, TheLoginNamesTheDeviceAndToleratesWhatIsOptional)
 TEST_F(Replies, ALoginThatLacksAKeyOrNamesAStrangeRowIsTriedAgain)
 {
     const json good = State();
-    for (const json& damage :
-         {R"({"Stage": null})"_json, R"({"Lv": 1.5})"_json, R"({"Version": []})"_json, R"({"HeroSlot2": 9999})"_json,
-          R"({"Resource": [{"R_IDX": -1, "R_Cnt": 1}]})"_json, R"({"SaveBattleRank": null})"_json,
-          R"({"Hero": [{"H_IDX": 0, "H_Lv": 0, "H_Grade": 0, "H_Awaken": 65536}]})"_json,
-          R"({"EventValue": [{"E_Type": 30, "E_Value": 1}]})"_json}) {
+    for (const json& damage : {R"({"Stage": null})"_json, R"({"Stage": 2147483647})"_json, R"({"Lv": 1.5})"_json,
+                               R"({"Version": []})"_json, R"({"HeroSlot2": 9999})"_json,
+                               R"({"Resource": [{"R_IDX": -1, "R_Cnt": 1}]})"_json, R"({"SaveBattleRank": null})"_json,
+                               R"({"Hero": [{"H_IDX": 0, "H_Lv": 0, "H_Grade": 0, "H_Awaken": 65536}]})"_json,
+                               R"({"EventValue": [{"E_Type": 30, "E_Value": 1}]})"_json}) {
         const int before = Restarts();
         link.Tamper("Login.php", [&](json& reply) { reply["Data"].merge_patch(damage); });
         Relogin();
