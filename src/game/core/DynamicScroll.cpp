@@ -124,7 +124,7 @@ void DynamicScroll::SpringBy(int lines)
 
 bool DynamicScroll::Loops() const
 {
-    return m_Loop && m_ItemCnt >= std::ssize(m_ItemList);
+    return m_Loop && m_ItemCnt > 1;
 }
 
 int DynamicScroll::GetPoolLines() const

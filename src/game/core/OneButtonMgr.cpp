@@ -2,6 +2,7 @@
 
 #include "engine/scene/ParticleSystem.h"
 #include "engine/ui/Widgets.h"
+#include "game/core/ItemId.h"
 #include "game/core/RewardPicture.h"
 #include "game/core/Sounds.h"
 #include "game/core/text/Texts.h"
@@ -29,7 +30,8 @@ void OneButtonMgr::Show(Callback onFinished, TextId button, const std::string& i
 
 void OneButtonMgr::Show(Callback onFinished, TextId button, TextId title, TextId info, Reward reward, int seconds)
 {
-    if (reward.type == RewardType::Item)
+    // Gold has a notation of its own, which cuts instead of rounding.
+    if (reward.type == RewardType::Item && reward.id != ItemId::Gold)
         reward.count = std::round(reward.count);
     Show(std::move(onFinished), button, title, GetText(info), reward, seconds);
 }

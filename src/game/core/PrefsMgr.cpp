@@ -15,6 +15,7 @@ namespace {
 constexpr std::string_view PrologueKey = "PrologueShowed";
 constexpr std::string_view NoticeDateKey = "NoticeDate";
 constexpr int LastCell = 2;
+constexpr int LevelsPerTapAtLaunch = 1;
 
 PrefsStore& Store()
 {
@@ -52,7 +53,7 @@ void PrefsMgr::LoadPrefs()
     for (auto* pref : {&m_PositionX, &m_PositionY})
         Set(*pref, std::clamp(Store().GetInt(pref->key, pref->value), 0, LastCell));
     Set(m_Language, ChooseLanguage(Store().GetInt(m_Language.key, -1)));
-    SetUp(1);
+    SetUp(LevelsPerTapAtLaunch);
 }
 
 void PrefsMgr::SetLanguage(int language)

@@ -12,6 +12,8 @@ namespace {
 // The pieces that a second copy of a hero turns into, by the awakening it starts with.
 constexpr std::array DuplicatePieces{10, 15, 25};
 constexpr int CollectionBuffPerStep = 50;
+constexpr int SummonPieces = 10;
+constexpr int SummonPiecesPerAwakening = 20;
 
 bool Matches(int wanted, int actual)
 {
@@ -86,7 +88,8 @@ int PlayerMgr::GetHeroAwakenCost(int hero) const
 {
     const int awaken = GetHeroAwaken(hero);
     if (awaken < 0)
-        return 20 * Tables().GetAwaken(hero) + 10;
+        return SummonPieces + SummonPiecesPerAwakening * Tables().GetAwaken(hero);
+    // This gives 30, 60, 100, 150 and 210 pieces.
     return (awaken + 3) * (5 * awaken + 10);
 }
 

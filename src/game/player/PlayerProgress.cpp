@@ -26,6 +26,27 @@ int SaturatingSum(int a, int b)
     return static_cast<int>(std::min<long long>(static_cast<long long>(a) + b, std::numeric_limits<int>::max()));
 }
 
+// Grows with the cube of the stage, in a jump every twenty stages. The head start makes early rebirths worth it.
+float BaseRebirthStones(int stage)
+{
+    constexpr int HeadStart = 50;
+    constexpr int StagesPerJump = 20;
+    constexpr float JumpDivisor = 100;
+    constexpr float LeastStones = 50;
+
+    const int jumps = (stage + HeadStart) / StagesPerJump;
+    const int forStages = stage / 2;
+    const float square = static_cast<float>(jumps) * static_cast<float>(jumps);
+    return square * static_cast<float>(stage + HeadStart) / JumpDivisor + static_cast<float>(forStages) + LeastStones;
+}
+
+float BaseKillGold(int stage)
+{
+    constexpr float FirstStageRoot = 10;
+    const auto reached = static_cast<float>(stage);
+    return std::pow(reached * reached + FirstStageRoot, 3.0F);
+}
+
 }  // namespace
 
 int PlayerMgr::GetEpisodeInTable() const
@@ -126,11 +147,7 @@ int PlayerMgr::GetRebirthStage() const
 
 RebirthStones PlayerMgr::GetReceivableResurrectionStone(RebirthBonus extras) const
 {
-    const int shifted = m_Progress.stage + 50;
-    const int step = shifted / 20;
-    const int half = m_Progress.stage / 2;
-    const float square = static_cast<float>(step) * static_cast<float>(step);
-    const double base = square * static_cast<float>(shifted) / 100 + static_cast<float>(half) + 50;
+    const double base = BaseRebirthStones(m_Progress.stage);
 
     const int chosen = (extras.diamonds ? DiamondRebirthBonus : 0) + (extras.video ? VideoRebirthBonus : 0);
     const float rate = (static_cast<float>(chosen) + GetPlayerSkillBuff(AbilityType::AddResStoneRate) +
@@ -155,10 +172,9 @@ void PlayerMgr::ResetFloor()
 
 double PlayerMgr::GetRewardGoldWhenKillEnemy() const
 {
-    const auto stage = static_cast<float>(m_Progress.stage);
     const float rebirths = static_cast<float>(CombatGoldPerRebirth * m_Progress.resurrection) + PerMille;
     const float rate = (GetPlayerSkillBuff(AbilityType::AddGetCombatGoldRate) + rebirths) / PerMille;
-    return RoundEven(std::pow(stage * stage + 10, 3.0F) * rate);
+    return RoundEven(BaseKillGold(m_Progress.stage) * rate);
 }
 
 double PlayerMgr::GetRewardGoldWhenBuyProduct(int package, int product) const

@@ -12,6 +12,7 @@
 #include "game/player/PlayerMgr.h"
 #include "game/server/ReplyData.h"
 #include "game/server/Request.h"
+#include "game/server/TitleUIMgr.h"
 #include "text/title.h"
 #include "wire/CryptUtil.h"
 #include "wire/Envelope.h"
@@ -29,12 +30,6 @@ void Fail(const std::string& reason)
     LogWarning(reason);
     WaitingMgr::Instance()->Close();
     System().Restart();
-}
-
-void OpenStorePageAndQuit()
-{
-    GetPlatform().device.OpenUrl(Config().GetStore());
-    System().Quit();
 }
 
 }  // namespace
@@ -151,7 +146,7 @@ bool NetworkMgr::Check(const ReplyData& check)
     if (check["Maintenance"].Int() == 1)
         TurnAway(Text::UnderMaintenance, quit);
     else if (SystemMgr::GetVersion() < check["Version"].Int())
-        TurnAway(Text::UpdateRequired, OpenStorePageAndQuit);
+        TurnAway(Text::UpdateRequired, &TitleUIMgr::Version);
     else if (user == "Error")
         throw ReplyError("the server refused it");
     else if (user == "Block")

@@ -112,8 +112,8 @@ int ReplyData::Count(int lowest) const
 
 int ReplyData::Step() const
 {
-    constexpr int Digits = 10;
-    return RowOrNone(Digits);
+    constexpr int Steps = 10;
+    return RowOrNone(Steps);
 }
 
 int ReplyData::Row(int rows) const

@@ -4,6 +4,8 @@
 #include "engine/device/Platform.h"
 #include "engine/ui/Widgets.h"
 #include "game/core/ConfigMgr.h"
+#include "game/core/FadeMgr.h"
+#include "game/core/LoadingMgr.h"
 #include "game/core/PrefsMgr.h"
 #include "game/core/SceneName.h"
 #include "game/core/SystemMgr.h"
@@ -62,7 +64,11 @@ void TitleUIMgr::Awake()
 
 void TitleUIMgr::Start()
 {
+    // A restart can come in a pause, or in the middle of a change of scene.
     Time().SetScale(1);
+    FadeMgr::Instance()->FaceHide();
+    LoadingMgr::Instance()->Close();
+
     WaitingMgr::Instance()->Show();
     StartRoutine("TestCheck", TestCheck());
 }
@@ -127,6 +133,12 @@ void TitleUIMgr::ChannelCheck()
     }
     Player().SetTempleCool();
     EnterGame();
+}
+
+void TitleUIMgr::Version()
+{
+    GetPlatform().device.OpenUrl(Config().GetStore());
+    System().Quit();
 }
 
 void TitleUIMgr::EnterGame()

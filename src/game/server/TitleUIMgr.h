@@ -15,6 +15,9 @@ public:
     static void LoginCheck();
     static void EnterGame();
 
+    // Where it ends for a build that is too old: opens the store page and quits.
+    static void Version();
+
 private:
     Routine TestCheck();
     static Routine TimeOut();

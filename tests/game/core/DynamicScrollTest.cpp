@@ -114,5 +114,18 @@ TEST_F(RecyclingList, AnEndlessListGoesOnWithItsLastRowsAboveItsFirst)
     EXPECT_NEAR(Scrolled(11), 5 * LineHeight, 1);
 }
 
+TEST_F(RecyclingList, AnEndlessListShorterThanItsPoolRepeatsItsRows)
+{
+    list.Fill(4);
+    list.SetLoop(true);
+    list.SetList();
+    list.SpringPrev();
+    Run(2);
+    std::vector<int> shown;
+    for (const auto& row : view->GetNode().GetInChildren<ui::Grid>()->GetNode().Children())
+        shown.push_back(row->IsActive() ? row->Get<Row>()->shown : -1);
+    EXPECT_EQ(shown, (std::vector{2, 3, 0, 1, 2, 3, 0, 1, 2, 3}));
+}
+
 }  // namespace
 }  // namespace game

@@ -1,3 +1,6 @@
+#include "engine/ui/Tween.h"
+#include "game/core/FadeMgr.h"
+#include "game/core/LoadingMgr.h"
 #include "game/server/AccountTest.h"
 
 namespace game {
@@ -56,6 +59,19 @@ TEST_F(Queue, ARestartDropsTheQueueAndItsTimeOut)
     Run(30);
     EXPECT_EQ(Restarts(), 1);
     EXPECT_EQ(Sent("UpdateTable.php", {"Temple"}), json::array());
+}
+
+TEST_F(Queue, ARestartInTheMiddleOfAChangeOfSceneLeavesTheTitleUncovered)
+{
+    const auto& curtain = *FadeMgr::Instance()->GetNode().GetInChildren<ui::Tween>();
+    LoadingMgr::Instance()->Show();
+    FadeMgr::Instance()->FaceShow();
+    Run(1);
+    ASSERT_FALSE(curtain.IsForward());
+
+    Relogin();
+    EXPECT_TRUE(curtain.IsForward());
+    EXPECT_FALSE(LoadingMgr::Instance()->IsOpen());
 }
 
 TEST_F(Queue, TheCheckOfAReplyDecidesWhetherTheGameGoesOn)

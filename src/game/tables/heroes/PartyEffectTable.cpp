@@ -1,6 +1,6 @@
 #include "game/tables/heroes/PartyEffectTable.h"
 
-#include <algorithm>
+#include "engine/base/Lists.h"
 
 namespace game {
 
@@ -18,7 +18,7 @@ std::vector<int> PartyEffectTable::GetPartyEffectSkill(const std::vector<int>& e
 {
     std::vector<int> skills;
     for (const PartyEffectRecord& effect : Rows()) {
-        if (std::ranges::find(effects, effect.idx) != effects.end())
+        if (engine::Contains(effects, effect.idx))
             skills.push_back(effect.skillID);
     }
     return skills;
