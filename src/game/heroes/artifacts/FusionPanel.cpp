@@ -133,8 +133,7 @@ void FusionPanel::Fuse(Aid aid)
     const OwnedArtifact yield = m_Rule.yieldOf(Player().GetArtifact(m_Materials.front()), success);
 
     // The deletions are posted first, since the new artifact may take one of their ids.
-    for (auto id = m_Materials.rbegin(); id != m_Materials.rend(); ++id)
-        Player().RemoveArtifact(*id);
+    std::for_each(m_Materials.rbegin(), m_Materials.rend(), [](int id) { Player().RemoveArtifact(id); });
     Player().AddArtifact(yield.type, 1, yield.awaken);
     StartRoutine(Present(success, yield));
 }
