@@ -127,7 +127,8 @@ void PlayerMgr::LevelUp()
     m_Account.exp -= GetNeedExp();
     ++m_Account.lv;
     levelGained.emit();
-    if (auto* popup = LvUPEffectMgr::Instance())
+    // What a restart credits on its way out never reaches the server, so it is nothing to celebrate.
+    if (auto* popup = LvUPEffectMgr::Instance(); popup != nullptr && m_CheckTime)
         popup->Show();
     if (System().GetSceneName() == SceneName::Stage)
         Hub::Get().RedrawMainScreen();

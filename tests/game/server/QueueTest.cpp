@@ -1,6 +1,8 @@
 #include "engine/ui/Tween.h"
 #include "game/core/FadeMgr.h"
 #include "game/core/LoadingMgr.h"
+#include "game/core/SceneController.h"
+#include "game/player/LvUPEffectMgr.h"
 #include "game/server/AccountTest.h"
 
 namespace game {
@@ -72,6 +74,18 @@ TEST_F(Queue, ARestartInTheMiddleOfAChangeOfSceneLeavesTheTitleUncovered)
     Relogin();
     EXPECT_TRUE(curtain.IsForward());
     EXPECT_FALSE(LoadingMgr::Instance()->IsOpen());
+}
+
+TEST_F(Queue, ALevelThatARestartLosesIsNotCelebrated)
+{
+    struct Battle : Component, SceneController {
+        void Awake() override { Serve(*this, *this); }
+        void ApplyData() override { Player().AddEXP(Player().GetNeedExp()); }
+    };
+    Root().Add<Battle>();
+    System().Restart();
+    ASSERT_EQ(Player().GetLv(), 1);
+    EXPECT_FALSE(LvUPEffectMgr::Instance()->IsOpen());
 }
 
 TEST_F(Queue, TheCheckOfAReplyDecidesWhetherTheGameGoesOn)

@@ -43,6 +43,7 @@ std::optional<std::string> LookUp(const std::vector<std::vector<std::string>>& t
 {
     std::optional<std::string> text;
     if (row >= 0 && row < std::ssize(table)) {
+        // From the store, which PrefsMgr keeps up to date, so that tools can read texts without the managers.
         const size_t language = GetPlatform().prefs.GetInt("Language", 0);
         text = table[row][language < table[row].size() ? language : 0];
     }
