@@ -1,6 +1,7 @@
 #include "playtest/TutorialWalk.h"
 
 #include "game/player/PlayerMgr.h"
+#include "game/tutorial/InfoMgr.h"
 #include "playtest/Command.h"
 #include "playtest/GameState.h"
 
@@ -37,9 +38,8 @@ void Follow(Call& call)
 
 bool FollowTutorial(Finger& finger)
 {
-    if (finger.TryTap("Info/Popup/Window/Close"))
-        return true;
-    if (RunningTutorial().empty())
+    const game::InfoMgr* info = game::InfoMgr::Instance();
+    if (RunningTutorial().empty() && !(info && info->IsOpen()))
         return false;
 
     // Whatever is in reach is on offer. Of a question's two buttons it takes the one that agrees.

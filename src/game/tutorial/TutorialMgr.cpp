@@ -142,7 +142,6 @@ void TutorialMgr::Begin()
         Open();
     if (opening == ScriptPlan::Opening::ClearsPopups)
         PopupMgr::Instance()->ClearPopup();
-    // REVEAL
     // Last, since some popups set the game going again when they close.
     Time().SetScale(0);
 }
