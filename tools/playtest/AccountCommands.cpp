@@ -2,6 +2,7 @@
 #include "game/core/PrefsMgr.h"
 #include "game/core/Settings.h"
 #include "game/core/SystemMgr.h"
+#include "game/meta/attendance/AttendanceMgr.h"
 #include "game/player/PlayerMgr.h"
 #include "game/server/NetworkMgr.h"
 #include "game/tables/CSVMgr.h"
@@ -69,6 +70,8 @@ void Login(Call& call)
     if (!call.rig.RunUntil(arrived, PatienceSeconds))
         throw Failure("the stage was not reached");
     call.rig.Run(SettleSeconds);
+    if (option.empty())
+        AttendanceMgr::Instance()->Close();
     Drain(call);
 }
 

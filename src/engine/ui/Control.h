@@ -10,6 +10,7 @@ class Control : public Sprite {
 public:
     Label& GetCaption() const { return *m_Caption; }
     void SetText(std::string_view text) { m_Caption->SetText(text); }
+    void SetPadding(Insets padding) { m_Padding = padding; }
 
     void Awake() override;
     void Configure(const AttributeList& attributes) override;

@@ -5,6 +5,7 @@
 #include "game/core/InstallCore.h"
 #include "game/core/SceneName.h"
 #include "game/heroes/InstallHeroes.h"
+#include "game/meta/InstallMeta.h"
 #include "game/modes/InstallModes.h"
 #include "game/player/InstallPlayer.h"
 #include "game/server/InstallServer.h"
@@ -29,7 +30,7 @@ void InstallFloors(Node& root)
     InstallPlayer(root);
     InstallServer(root);
 
-    // Meta
+    InstallMeta(root);
 
     InstallHeroes(root);
 

@@ -2,6 +2,7 @@
 
 #include "engine/ui/Widgets.h"
 #include "game/core/SingleTon.h"
+#include "game/core/Tabs.h"
 
 #include <span>
 
@@ -25,12 +26,6 @@ std::vector<Handle<Owner>> AddParts(const ui::Layout& layout, std::string_view p
     for (const auto& part : layout.GetAll<ui::Layout>(path))
         owners.emplace_back(AddPart<Owner>(*part, static_cast<int>(owners.size())));
     return owners;
-}
-
-void LightTab(std::span<const Handle<ui::Button>> tabs, auto chosen)
-{
-    for (size_t tab = 0; tab < tabs.size(); ++tab)
-        tabs[tab]->SetOn(tab == static_cast<size_t>(chosen));
 }
 
 inline void ShowFirst(std::span<const Handle<ui::Widget>> widgets, int count)

@@ -79,9 +79,7 @@ double PlayerMgr::GetAchievementValue(AchievementCategory category, AchievementT
 
 double PlayerMgr::GetAchievementProgress(AchievementCategory category, AchievementType type) const
 {
-    using enum AchievementType;
-    const bool countsFromZero = type == BestStage || type == BestHeroLv || type == BestFairyLv;
-    return GetAchievementValue(category, type) + (countsFromZero ? 1 : 0);
+    return GetAchievementValue(category, type) + (CountsFromZero(type) ? 1 : 0);
 }
 
 void PlayerMgr::SetAchievementValue(AchievementCategory category, AchievementType type, double value)

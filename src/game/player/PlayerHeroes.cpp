@@ -22,16 +22,21 @@ bool Matches(int wanted, int actual)
 
 }  // namespace
 
-bool PlayerMgr::AddHero(int hero, HeroLog log, Post post)
+int PlayerMgr::GetDuplicatePieces(int hero)
 {
     const int awaken = Tables().GetAwaken(hero);
+    return awaken >= 0 && awaken < std::ssize(DuplicatePieces) ? DuplicatePieces.at(awaken) : 0;
+}
+
+bool PlayerMgr::AddHero(int hero, HeroLog log, Post post)
+{
     if (HasHero(hero)) {
-        if (awaken >= 0 && awaken < std::ssize(DuplicatePieces))
-            AddResource(Tables().GetAwakenItem(hero), DuplicatePieces.at(awaken));
+        if (const int pieces = GetDuplicatePieces(hero); pieces > 0)
+            AddResource(Tables().GetAwakenItem(hero), pieces);
         return false;
     }
 
-    SetHero(hero, {.lv = 0, .grade = Tables().GetGrade(hero), .awaken = awaken});
+    SetHero(hero, {.lv = 0, .grade = Tables().GetGrade(hero), .awaken = Tables().GetAwaken(hero)});
     m_Roster.fresh.push_back(hero);
     if (post == Post::Yes)
         Sync().UpdateHero(hero, log);

@@ -76,6 +76,8 @@ public:
     void SetHero(int hero, const OwnedHero& state) { m_Roster.heroes.at(hero) = state; }
     // True for a new hero; one that is owned already becomes pieces of itself.
     bool AddHero(int hero, HeroLog log, Post post = Post::Yes);
+    // The pieces that a second copy of the hero turns into.
+    static int GetDuplicatePieces(int hero);
     // Raises the level by the given number of levels.
     void SetHeroLv(int hero, int levels);
     void AddHeroGrade(int hero);

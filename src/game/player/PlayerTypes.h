@@ -41,5 +41,7 @@ inline constexpr int PartySize = 4;
 inline constexpr int StagesPerEpisode = 10;
 inline constexpr int RebirthMinStage = 50;
 inline constexpr int SecretStoreSlots = 20;
+// The sum of the party's levels at which it passes one stage a minute while the player is away.
+inline constexpr float LevelsForAStageAMinute = 2400;
 
 }  // namespace game

@@ -39,6 +39,13 @@ enum class AchievementType {
     HeroesAwakened5,
 };
 
+// These bests are stored as counted from 0; goals show and compare them as counted from 1.
+constexpr bool CountsFromZero(AchievementType type)
+{
+    using enum AchievementType;
+    return type == BestStage || type == BestHeroLv || type == BestFairyLv;
+}
+
 enum class AchievementCategory { Daily, Weekly, Permanent };
 
 inline constexpr int AchievementCategoryCount = 3;

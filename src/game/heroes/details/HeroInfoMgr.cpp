@@ -12,6 +12,7 @@
 #include "game/heroes/details/UpgradeResultMgr.h"
 #include "game/heroes/levels/HeroAndFairyMgr.h"
 #include "game/heroes/party/HeroListMgr.h"
+#include "game/meta/gacha/SummonEffectMgr.h"
 #include "game/player/PlayerMgr.h"
 #include "game/tables/CSVMgr.h"
 #include "text/common.h"
@@ -213,7 +214,7 @@ void HeroInfoMgr::Summon()
         return;
     Player().AddHero(m_HeroNum, HeroLog::Summoned);
     OnHeroChanged();
-    HeroAwakeEffectMgr::Instance()->Show(m_HeroNum);
+    SummonEffectMgr::Instance()->Show(m_HeroNum, SummonKind::New);
 }
 
 void HeroInfoMgr::Awaken()
@@ -223,7 +224,7 @@ void HeroInfoMgr::Awaken()
     Player().AddHeroAwaken(m_HeroNum);
     OnHeroChanged();
     if (Player().GetHeroAwaken(m_HeroNum) > LastPlainAwakening)
-        HeroAwakeEffectMgr::Instance()->Show(m_HeroNum);
+        SummonEffectMgr::Instance()->Show(m_HeroNum, SummonKind::FullyAwakened);
     else
         HeroAwakeEffectMgr::Instance()->Show(m_HeroNum);
 }

@@ -1,5 +1,7 @@
 #include "game/heroes/levels/LevelRules.h"
 
+#include "game/player/PlayerTypes.h"
+
 #include "game/tables/Rates.h"
 
 #include <algorithm>
@@ -9,7 +11,6 @@ namespace game {
 namespace {
 
 constexpr float LongestAbsence = 12 * 60 * 60;
-constexpr float LevelsForAStageAMinute = 2400;
 constexpr float SecondsPerChest = 30 * 60;
 constexpr float SecondsPerMinute = 60;
 

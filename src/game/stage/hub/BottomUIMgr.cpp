@@ -8,6 +8,7 @@
 #include "game/heroes/artifacts/EquipMgr.h"
 #include "game/heroes/levels/HeroAndFairyMgr.h"
 #include "game/heroes/party/HeroListMgr.h"
+#include "game/meta/store/StoreMgr.h"
 #include "game/modes/dungeon/DungeonContentMgr.h"
 #include "game/modes/dungeon/DungeonDifficultyMgr.h"
 #include "game/modes/event/EventContentMgr.h"
@@ -110,7 +111,7 @@ void BottomUIMgr::Click_Store()
         OpenStore(StoreTab::Diamonds);
         return;
     }
-    /* WIRE: StoreMgr::Instance()->Show(0, 3); */
+    StoreMgr::Instance()->Show(game::StoreTab::Summon);
     Guide::Get().Notify({Script::Gacha, Script::GachaC});
 }
 
@@ -210,12 +211,12 @@ void BottomUIMgr::OpenQuickBoss()
 
 void BottomUIMgr::OpenStore(StoreTab tab)
 {
-    (void)tab; /* WIRE: StoreMgr::Instance()->Show(0, tab == StoreTab::Gold ? 2 : 0); */
+    StoreMgr::Instance()->Show(tab == StoreTab::Gold ? game::StoreTab::Gold : game::StoreTab::Diamonds);
 }
 
 void BottomUIMgr::OpenBoostStore()
 {
-    /* WIRE: StoreMgr::Instance()->Show(0, 4); */
+    StoreMgr::Instance()->Show(game::StoreTab::Boosts);
 }
 
 }  // namespace game

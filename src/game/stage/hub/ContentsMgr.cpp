@@ -7,6 +7,7 @@
 #include "game/heroes/details/HeroInfoHelpMgr.h"
 #include "game/heroes/inventory/InventoryMgr.h"
 #include "game/heroes/party/TeamColorMgr.h"
+#include "game/meta/store/StoreMgr.h"
 #include "game/player/PlayerMgr.h"
 #include "game/stage/rebirth/ResurrectionMgr.h"
 
@@ -22,7 +23,7 @@ bool HasNewHero()
 
 bool HasNewSecretOffer()
 {
-    return false;  // WIRE: StoreMgr's second new mark
+    return StoreMgr::HasFreeRestock();
 }
 
 }  // namespace
@@ -38,7 +39,7 @@ void ContentsMgr::Bind(ui::Layout& layout)
         Guide::Get().Notify({Script::ResurrectionB});
     });
     AddEntry("Click_Exploration", [] { /* WIRE: ExplorationMgr::Instance()->Show(); */ });
-    AddEntry("Click_StoreSecret", [] { /* WIRE: StoreMgr::Instance()->Show(1, 0); */ });
+    AddEntry("Click_StoreSecret", [] { StoreMgr::Instance()->ShowSecret(); });
     AddEntry("Click_Artifact", [] { ArtifactMgr::Instance()->Show(); });
     AddEntry("Click_Inventory", [] { InventoryMgr::Instance()->Show(); });
     AddEntry("Click_Help", [] { HeroInfoHelpMgr::Instance()->Show(); });

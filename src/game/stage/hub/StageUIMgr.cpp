@@ -10,6 +10,13 @@
 #include "game/core/SystemMgr.h"
 #include "game/core/text/Numbers.h"
 #include "game/core/text/Texts.h"
+#include "game/meta/achievements/AchieveMgr.h"
+#include "game/meta/attendance/AttendanceMgr.h"
+#include "game/meta/event/EventMgr.h"
+#include "game/meta/mail/MailMgr.h"
+#include "game/meta/profile/ProfileMgr.h"
+#include "game/meta/quest/QuestMgr.h"
+#include "game/meta/ranking/RankingMgr.h"
 #include "game/player/PlayerMgr.h"
 #include "game/stage/hub/BottomUIMgr.h"
 #include "game/stage/hub/ContentsMgr.h"
@@ -52,6 +59,7 @@ std::string BigRounded(double amount)
 void StageUIMgr::Awake()
 {
     m_Layout = ui::Layout::Load("hub/StageUI", GetNode());
+    QuestMgr::AddTo(GetNode());
     m_BossCountdown = m_Layout->Get<ui::Label>("Boss/Countdown");
     m_RebirthGlow = m_Layout->Get<ui::Sprite>("Rebirth/Glow");
     m_RebirthStone = m_Layout->Get<ui::Sprite>("Rebirth/Stone");
@@ -86,13 +94,13 @@ void StageUIMgr::AddHandlers()
     AddDoor("Click_Option", [] { OptionMgr::Instance()->Show(); });
     AddDoor("Click_Item1", [] { Hub::Get().OpenStore(Hub::StoreTab::Diamonds); });
     AddDoor("Click_Item2", [] { Hub::Get().OpenStore(Hub::StoreTab::Gold); });
-    AddDoor("Click_Mail", [] { /* WIRE: MailMgr::Instance()->Show(); */ });
-    AddDoor("Click_Rank", [] { /* WIRE: RankingMgr::Instance()->Show(0); */ });
-    AddDoor("Click_Event", [] { /* WIRE: EventMgr::Instance()->Show(); */ });
-    AddDoor("Click_Attendance", [] { /* WIRE: AttendanceMgr::Instance()->Show(); */ });
-    AddDoor("Click_Profile", [] { /* WIRE: ProfileMgr::Instance()->Show(); */ });
+    AddDoor("Click_Mail", [] { MailMgr::Instance()->Show(); });
+    AddDoor("Click_Rank", [] { RankingMgr::Instance()->Show(RankingType::Stage); });
+    AddDoor("Click_Event", [] { EventMgr::Instance()->Show(); });
+    AddDoor("Click_Attendance", [] { AttendanceMgr::Instance()->Show(); });
+    AddDoor("Click_Profile", [] { ProfileMgr::Instance()->Show(); });
     AddDoor("Click_Achieve", [] {
-        /* WIRE: AchieveMgr::Instance()->Show(); */
+        AchieveMgr::Instance()->Show();
         Guide::Get().Notify({Script::Achieve});
     });
 

@@ -4,6 +4,7 @@
 #include "game/core/Guide.h"
 #include "game/core/LoadingMgr.h"
 #include "game/core/text/Texts.h"
+#include "game/meta/attendance/AttendanceMgr.h"
 #include "game/player/AnalyticsMgr.h"
 #include "game/player/PlayerMgr.h"
 #include "game/server/NetworkMgr.h"
@@ -32,6 +33,7 @@ void GreetFirstVisitOfDay()
     const int day = std::max(std::min(Player().GetAttendance(), Tables().GetAttendanceCnt() - 1), 0);
     Network().InsertMail(Text::DailyGiftTitle, Text::DailyGiftBody, Tables().GetAttendanceRewardType(day),
                          Tables().GetAttendanceRewardIDX(day), Tables().GetAttendanceRewardCount(day));
+    AttendanceMgr::Instance()->Show();
 }
 
 void BuildStageScene(Node& scene)

@@ -8,6 +8,13 @@ namespace game {
 
 using namespace engine;
 
+namespace {
+
+constexpr ui::Insets CaptionAlone{.left = 10, .top = 3, .right = 10, .bottom = 7};
+constexpr ui::Insets CaptionBesideIcon{.left = 42, .top = 3, .right = 10, .bottom = 7};
+
+}  // namespace
+
 void SetPrice(ui::Button& button, int item, double amount)
 {
     const RewardPicture picture = PictureOf({RewardType::Item, item, amount});
@@ -18,7 +25,7 @@ void SetPrice(ui::Button& button, std::string_view sprite, std::string_view capt
 {
     auto& icon = PartOf<ui::Sprite>(button.GetNode(), "Icon");
     icon.SetSprite(sprite);
-    icon.SetActive(sprite != "Empty");
+    button.SetPadding(sprite == "Empty" ? CaptionAlone : CaptionBesideIcon);
     button.SetText(caption);
 }
 

@@ -6,6 +6,14 @@
 namespace game {
 
 inline constexpr int GachaKinds = 5;
+inline constexpr int GreatDrawCount = 11;
+
+// The kinds that the rules know by their number.
+namespace GachaKind {
+inline constexpr int Elevenfold = 1;
+inline constexpr int HeroesOnly = 2;  // the tutorial's draw, and the last of a great one
+inline constexpr int Relics = 3;
+}  // namespace GachaKind
 
 struct GachaRecord {
     int idx = -1;
