@@ -1,8 +1,11 @@
 #include "game/modes/InstallModes.h"
 
+#include "game/modes/colosseum/InstallColosseum.h"
 #include "game/modes/dungeon/InstallDungeon.h"
 #include "game/modes/event/InstallEventStage.h"
+#include "game/modes/expedition/InstallExpeditions.h"
 #include "game/modes/raid/InstallRaid.h"
+#include "game/modes/temple/InstallTemple.h"
 #include "game/modes/tower/InstallTower.h"
 
 namespace game {
@@ -13,6 +16,9 @@ void InstallModes(Node& parent)
     InstallRaid(parent);
     InstallTower(parent);
     InstallEventStage(parent);
+    InstallColosseum(parent);
+    InstallExpeditions(parent);
+    InstallTemple();
 }
 
 }  // namespace game

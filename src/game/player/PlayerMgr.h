@@ -396,7 +396,9 @@ public:
 
     int GetTemple() const { return m_Progress.temple; }
     void SetTemple(int temple, Post post = Post::Yes);
-    int GetTempleGrade() const;
+    // Of the temple that is served, and of any.
+    int GetTempleGrade() const { return GetTempleGrade(m_Progress.temple); }
+    int GetTempleGrade(int temple) const;
     void SetTempleCool();
     // 1 just after the temple skill was used, 0 or less when it is ready.
     double GetTempleCoolPer() const;

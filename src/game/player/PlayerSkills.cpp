@@ -57,11 +57,11 @@ void PlayerMgr::SetTemple(int temple, Post post)
         Sync().UpdatePlayerTemple();
 }
 
-int PlayerMgr::GetTempleGrade() const
+int PlayerMgr::GetTempleGrade(int temple) const
 {
-    if (m_Progress.temple < 0)
+    if (temple < 0)
         return 0;
-    const double offered = GetResource(Tables().GetTempleResource(m_Progress.temple));
+    const double offered = GetResource(Tables().GetTempleResource(temple));
     return static_cast<int>(
         std::ranges::count_if(TempleGradeOfferings, [offered](int needed) { return offered >= needed; }));
 }

@@ -1,5 +1,6 @@
 #include "game/player/SeasonReward.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace game {
@@ -37,6 +38,15 @@ int ColosseumSeasonReward(const SeasonResult& result)
             return tier.diamonds;
     }
     return Consolation;
+}
+
+std::vector<int> ColosseumSeasonRewards()
+{
+    std::vector<int> diamonds;
+    std::ranges::transform(PlaceTiers, std::back_inserter(diamonds), &PlaceTier::diamonds);
+    std::ranges::transform(ShareTiers, std::back_inserter(diamonds), &ShareTier::diamonds);
+    diamonds.push_back(Consolation);
+    return diamonds;
 }
 
 int BattleSeasonReward(const SeasonResult& result)

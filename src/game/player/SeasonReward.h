@@ -7,7 +7,9 @@ namespace game {
 // The diamonds that a place in a finished colosseum season earns.
 int ColosseumSeasonReward(const SeasonResult& result);
 
-// The same for the battle-point ranking.
+// What each of its tiers earns, from the best down.
+std::vector<int> ColosseumSeasonRewards();
+// The diamonds that a place in the battle-point ranking earns.
 int BattleSeasonReward(const SeasonResult& result);
 
 }  // namespace game

@@ -72,16 +72,10 @@ Unit::AccountBonus HeroMgr::GetAccountBonus() const
 
 float HeroMgr::GetTotalEquipAbility(AbilityType type) const
 {
-    const CSVMgr& tables = Tables();
     float total = 0;
     for (const OwnedArtifact& artifact : Player().GetArtifacts()) {
-        if (artifact.equip <= 0 ||
-            !IsServedBy(tables.GetTargetType(artifact.type), tables.GetTargetValue(artifact.type)))
-            continue;
-        for (int line = 0; line < ArtifactAbilitySlots; ++line) {
-            if (tables.GetArtifactAbilityType(artifact.type, line) == type)
-                total += tables.GetArtifactAbilityTotalValue(artifact.type, artifact.enchant, line, artifact.awaken);
-        }
+        if (artifact.equip > 0)
+            total += GetArtifactAbility(artifact, type, ArtifactAbilitySlots);
     }
     return total;
 }

@@ -16,6 +16,8 @@ class NavAgent;
 
 namespace game {
 
+struct OwnedArtifact;
+
 enum class Side { Hero, Enemy };
 
 constexpr std::string_view NameOf(Side side)
@@ -142,7 +144,8 @@ protected:
 
     // The maximum with every bonus, which is a hero's.
     double GetBoostedMaxHP() const;
-    bool IsServedBy(ArtifactTarget target, int value) const;
+    // What the first so many lines of a worn artifact give this unit.
+    float GetArtifactAbility(const OwnedArtifact& artifact, AbilityType type, int lines) const;
 
     // ---- Hooks
 
@@ -176,6 +179,7 @@ private:
     Routine Ready();
     Routine Walk();
 
+    bool IsServedBy(ArtifactTarget target, int value) const;
     float GetBonus(AbilityType type) const;
     double Boost(double base, AbilityType rate, AbilityType value, GetBuffAbilityFlag sources, int perGrade) const;
     void SetActiveBuff(int skill, float seconds);

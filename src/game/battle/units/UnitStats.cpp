@@ -128,6 +128,19 @@ bool Unit::IsServedBy(ArtifactTarget target, int value) const
     }
 }
 
+float Unit::GetArtifactAbility(const OwnedArtifact& artifact, AbilityType type, int lines) const
+{
+    const CSVMgr& tables = Tables();
+    if (!IsServedBy(tables.GetTargetType(artifact.type), tables.GetTargetValue(artifact.type)))
+        return 0;
+    float total = 0;
+    for (int line = 0; line < lines; ++line) {
+        if (tables.GetArtifactAbilityType(artifact.type, line) == type)
+            total += tables.GetArtifactAbilityTotalValue(artifact.type, artifact.enchant, line, artifact.awaken);
+    }
+    return total;
+}
+
 // The player's, whichever side the unit is on.
 std::span<const AbilityValues> Unit::GetPartyBuffs() const
 {

@@ -9,6 +9,8 @@
 #include "game/heroes/levels/HeroAndFairyMgr.h"
 #include "game/heroes/party/HeroListMgr.h"
 #include "game/meta/store/StoreMgr.h"
+#include "game/modes/colosseum/ColosseumInfoMgr.h"
+#include "game/modes/colosseum/OpponentListMgr.h"
 #include "game/modes/dungeon/DungeonContentMgr.h"
 #include "game/modes/dungeon/DungeonDifficultyMgr.h"
 #include "game/modes/event/EventContentMgr.h"
@@ -34,9 +36,9 @@ void CloseBarScreens()
     RaidContentMgr::Instance()->Close();
     RaidDifficultyMgr::Instance()->Close();
     EventContentMgr::Instance()->Close();
-    /* WIRE: ColosseumInfoMgr::Instance()->Close(); */
+    ColosseumInfoMgr::Instance()->Close();
     TowerInfoMgr::Instance()->Close();
-    /* WIRE: OpponentListMgr::Instance()->Close(); */
+    OpponentListMgr::Instance()->Close();
 }
 
 }  // namespace
@@ -183,7 +185,7 @@ void BottomUIMgr::BottomBackgroundEnd()
     case Contents::HeroAndFairy: HeroAndFairyMgr::Instance()->Show(); break;
     case Contents::Equip: EquipMgr::Instance()->Show(); break;
     case Contents::Challenge: OpenChallengeMenu(); break;
-    case Contents::Colosseum: /* WIRE: ColosseumInfoMgr::Instance()->Show(); */ break;
+    case Contents::Colosseum: ColosseumInfoMgr::Instance()->Show(); break;
     case Contents::Tower: TowerInfoMgr::Instance()->Show(); break;
     }
 }

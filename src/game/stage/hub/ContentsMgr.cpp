@@ -8,6 +8,7 @@
 #include "game/heroes/inventory/InventoryMgr.h"
 #include "game/heroes/party/TeamColorMgr.h"
 #include "game/meta/store/StoreMgr.h"
+#include "game/modes/expedition/ExplorationMgr.h"
 #include "game/player/PlayerMgr.h"
 #include "game/stage/rebirth/ResurrectionMgr.h"
 
@@ -38,7 +39,7 @@ void ContentsMgr::Bind(ui::Layout& layout)
         ResurrectionMgr::Instance()->Show();
         Guide::Get().Notify({Script::ResurrectionB});
     });
-    AddEntry("Click_Exploration", [] { /* WIRE: ExplorationMgr::Instance()->Show(); */ });
+    AddEntry("Click_Exploration", [] { ExplorationMgr::Instance()->Show(); });
     AddEntry("Click_StoreSecret", [] { StoreMgr::Instance()->ShowSecret(); });
     AddEntry("Click_Artifact", [] { ArtifactMgr::Instance()->Show(); });
     AddEntry("Click_Inventory", [] { InventoryMgr::Instance()->Show(); });
