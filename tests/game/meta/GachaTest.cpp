@@ -1,0 +1,62 @@
+#include "game/meta/MetaFixture.h"
+#include "game/meta/gacha/GachaEffectMgr.h"
+#include "game/meta/gacha/GachaPercentMgr.h"
+#include "game/meta/gacha/SummonEffectMgr.h"
+
+namespace game {
+namespace {
+
+using Gacha = MetaTest;
+
+constexpr int EpicHero = 14;
+
+bool Summoning()
+{
+    return SummonEffectMgr::Instance()->GetIsVisible();
+}
+
+TEST_F(Gacha, TheLastResultComesFirstAndAHeroIsSummonedBeforeItsCard)
+{
+    GachaEffectMgr::Instance()->Show({{RewardType::Hero, EpicHero, true}, {RewardType::Artifact, 4}});
+    Run("wait 2\ngone Card9 0\nuntil Card9 1\nreads Card9/Front/Name " + Tables().GetArtifactName(4));
+    Run("until Summon 2\nwait 3.8\ngone Arrival 0\nuntil Arrival 0.5\nreads Duplicate 25 shards");
+    EXPECT_TRUE(Shows("Stars/Star2"));
+    EXPECT_FALSE(Shows("Stars/Star3"));
+    EXPECT_FALSE(Shows("Card10"));
+
+    Run("wait 4.3");
+    EXPECT_TRUE(Summoning()) << "the skill, and then three seconds";
+    Run("until Card10 1\nwait 2.5\ngone Gacha/Ok 0\nuntil Gacha/Ok 1\ntap Gacha/Ok\ngone Gacha 0");
+}
+
+TEST_F(Gacha, APauseStopsTheSummoningButTapsStillEndIt)
+{
+    Time().SetScale(0);
+    SummonEffectMgr::Instance()->Show(EpicHero, SummonKind::FullyAwakened);
+    Run("wait 10\ngone Arrival 0\ntap Summon/Backdrop\nuntil Stars/Star5 0.2\nwait 10");
+    EXPECT_TRUE(Summoning());
+    Run("tap Summon/Backdrop\nwait 0.1");
+    EXPECT_FALSE(Summoning());
+}
+
+TEST_F(Gacha, ARestartTakesTheRevealAway)
+{
+    GachaEffectMgr::Instance()->Show({{RewardType::Hero, EpicHero}});
+    Run("until Summon 5");
+    System().Restart();
+    Run("wait 0.1\ngone Summon 0\ngone Gacha 0");
+}
+
+TEST_F(Gacha, OnlyAGreatDrawOfHeroesListsTheOddsOfItsLastOne)
+{
+    const auto linesFor = [](int kind, int draws) {
+        GachaPercentMgr::Instance()->Show(kind, draws);
+        return std::ssize(GachaPercentMgr::Instance()->GetLines());
+    };
+    EXPECT_EQ(linesFor(1, 11), 2 + Tables().GetGachaCnt(1) + Tables().GetGachaCnt(2));
+    EXPECT_EQ(linesFor(3, 11), 1 + Tables().GetGachaCnt(3));
+    EXPECT_EQ(linesFor(0, 1), 1 + Tables().GetGachaCnt(0));
+}
+
+}  // namespace
+}  // namespace game

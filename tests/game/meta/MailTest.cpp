@@ -1,0 +1,71 @@
+#include "game/meta/MetaFixture.h"
+#include "text/meta.h"
+
+namespace game {
+namespace {
+
+class Mailbox : public MetaTest {
+protected:
+    void SetUp() override
+    {
+        MetaTest::SetUp();
+        Run("tap StageUI/Mail\ndrain\ntap ClaimAll\nback\nback");
+    }
+    void OpenWith(const std::vector<RewardColumns>& attachments)
+    {
+        for (const auto& [type, id, count] : attachments)
+            Network().InsertMail(Text::QuestMailTitle, Text::QuestMailBody, type, id, count);
+        Run("drain\ntap StageUI/Mail\ndrain\nwait 0.2");
+    }
+    void ReceiveFirst() { Run("tap List/0/Receive\ntap Message/Popup/Window/Ok"); }
+};
+
+TEST_F(Mailbox, EveryKindIsPaidOnceAndKept)
+{
+    using enum RewardType;
+    OpenWith({{Item, ItemId::Stone, 7}, {Hero, 14, 1}, {Artifact, 3, 2}, {BattleSpeed, 3, 600}, {Experience, 0, 5}});
+    for (int mail = 0; mail < 4; ++mail)
+        ReceiveFirst();
+    const int exp = Player().GetExp();
+    Run("tap List/0/Receive");
+    EXPECT_EQ(Player().GetExp(), exp + 5);
+
+    Run("drain\naway 5\nlogin\nback\ntap StageUI/Mail\nuntil Empty 5");
+    EXPECT_EQ(Player().GetResource(ItemId::Stone), 7);
+    EXPECT_TRUE(Player().HasHero(14));
+    EXPECT_EQ(Player().GetArtifactCnt(), 2);
+    EXPECT_EQ(Player().GetBoughtPlaySpeed(), 3);
+}
+
+TEST_F(Mailbox, BoxesAreOpenedOneByOneAndNoneForEver)
+{
+    OpenWith({{RewardType::RewardBox, 0, 2}, {RewardType::RewardBox, 0, 0}});
+    ReceiveFirst();
+    Run("back\ntap StageUI/Mail\ndrain\nwait 0.2\nreads 0/Reward/Amount 1");
+    ReceiveFirst();
+    ReceiveFirst();
+    Run("back\ntap StageUI/Mail\nuntil Empty 5");
+}
+
+TEST_F(Mailbox, ClaimingAllLeavesOnlyTheBoxes)
+{
+    OpenWith({{RewardType::None, 0, 0}, {RewardType::RewardBox, 0, 3}, {RewardType::Item, ItemId::Stone, 9}});
+    ReceiveFirst();
+    EXPECT_TRUE(Shows("List/2")) << "reading a notice does not delete it";
+
+    Run("tap ClaimAll\nback\nreads 0/Reward/Amount 3\ngone List/1 0");
+    EXPECT_EQ(Player().GetResource(ItemId::Stone), 9);
+}
+
+TEST_F(Mailbox, ExpiredMailGoesUnpaidAndALateReplyIsDropped)
+{
+    OpenWith({{RewardType::Item, ItemId::Stone, 9}});
+    Run("clock 2700000\nuntil Empty 2\nback");
+    EXPECT_EQ(Player().GetResource(ItemId::Stone), 0);
+
+    Network().InsertMail(Text::QuestMailTitle, Text::QuestMailBody, RewardType::Item, ItemId::Stone, 1);
+    Run("drain\ndelay 2\ntap StageUI/Mail\nback\ndrain\ntap StageUI/Mail\ngone List/0 0\nuntil List/0 5");
+}
+
+}  // namespace
+}  // namespace game
