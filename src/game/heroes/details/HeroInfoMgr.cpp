@@ -75,6 +75,8 @@ void HeroInfoMgr::Bind(ui::Layout& layout)
     AddHandler("Click_Awaken", &HeroInfoMgr::Click_Awaken);
     AddHandler("Click_Upgrade", &HeroInfoMgr::Click_Upgrade);
     AddHandler("Click_Close", &HeroInfoMgr::Click_Close);
+    SummonEffectMgr::Instance()->visibilityChanged.connect(
+        Guarded([this](bool summoning) { SetHeroModelActive(!summoning); }));
 }
 
 void HeroInfoMgr::Show(int hero)

@@ -28,9 +28,14 @@ void AttendanceMgr::Show()
     SetScreen();
 }
 
+int AttendanceMgr::GetToday()
+{
+    return std::max(0, std::min(Player().GetAttendance(), Tables().GetAttendanceCnt() - 1));
+}
+
 void AttendanceMgr::SetScreen()
 {
-    const int today = std::max(0, std::min(Player().GetAttendance(), Tables().GetAttendanceCnt() - 1));
+    const int today = GetToday();
     const Reward gift = Tables().GetAttendanceReward(today);
     m_Today->Set({gift.type, gift.id});
     GetLayout().Get<ui::Label>("TodayNumber")->SetText(Format(Text::AttendanceDay, today + 1));

@@ -13,6 +13,9 @@ public:
     void Bind(ui::Layout& layout) override;
     void Show();
 
+    // Today's place in the month's list of gifts.
+    static int GetToday();
+
 private:
     void SetScreen();
     void Click_Receive();

@@ -30,7 +30,7 @@ void GreetFirstVisitOfDay()
     if (Player().GetFirstAccess() != 1)
         return;
     Player().SetFirstAccess(0);
-    const int day = std::max(std::min(Player().GetAttendance(), Tables().GetAttendanceCnt() - 1), 0);
+    const int day = AttendanceMgr::GetToday();
     Network().InsertMail(Text::DailyGiftTitle, Text::DailyGiftBody, Tables().GetAttendanceRewardType(day),
                          Tables().GetAttendanceRewardIDX(day), Tables().GetAttendanceRewardCount(day));
     AttendanceMgr::Instance()->Show();
