@@ -11,6 +11,7 @@ class ColosseumMgr final : public BattleMgr<ColosseumMgr> {
 public:
     void Start() override;
     bool MayLeaveFor(std::string_view scene) const override;
+    void CancelNextStage() { CancelInvoke("NextStage"); }
 
     // What is left of the hit points with which a side began. A side that has yet to appear is whole.
     double GetHPShare(Side side) const;
