@@ -9,6 +9,7 @@
 #include "game/core/WaitingMgr.h"
 #include "game/core/text/Numbers.h"
 #include "game/core/text/Texts.h"
+#include "game/meta/gacha/GachaEffectMgr.h"
 #include "game/player/PlayerMgr.h"
 #include "game/server/NetworkMgr.h"
 #include "game/tutorial/InfoMgr.h"
@@ -142,6 +143,8 @@ void TutorialMgr::Begin()
         Open();
     if (opening == ScriptPlan::Opening::ClearsPopups)
         PopupMgr::Instance()->ClearPopup();
+    if (opening == ScriptPlan::Opening::ClosesReveal)
+        GachaEffectMgr::Instance()->Close();
     // Last, since some popups set the game going again when they close.
     Time().SetScale(0);
 }

@@ -89,8 +89,10 @@ void Overlay::Show(const Step& step, int pressed)
 
 void Overlay::Follow()
 {
-    if (!m_Step.control.empty() && !(m_Control && m_Control->IsRunning()))
+    if (!m_Step.control.empty() && !(m_Control && m_Control->IsRunning())) {
+        SetObject(nullptr);  // while lifted, it would be found even though its screen has closed
         SetObject(FindVisible(m_Step.control));
+    }
 
     const bool points = m_Control && m_Step.PointsAtControl();
     m_Pointer->SetActive(points);
