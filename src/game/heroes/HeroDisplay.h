@@ -1,6 +1,14 @@
 #pragma once
 
+#include "game/player/PlayerTypes.h"
 #include "game/tables/display/HeroCard.h"
+
+#include <optional>
+#include <span>
+
+namespace engine::ui {
+class Label;
+}
 
 namespace game {
 
@@ -12,7 +20,11 @@ void ShowKindIcons(const ui::Layout& layout, int hero);
 // The same, with the labels "RaceName" and "ClassName".
 void ShowKind(const ui::Layout& layout, int hero);
 
-// Has the hero's unit read its stats anew, if it is in the battle on the screen.
+// Writes the attack, defence and health of a party, added up and without bonuses, into three labels. The heroes
+// count at their own levels, unless one is given for all.
+void ShowTotals(std::span<const Handle<ui::Label>> labels, PartyKind party, std::optional<int> lvOfAll = {});
+
+// Has the hero's unit read its stats and maximum health anew, if it is fighting in the battle on the screen.
 void RefreshFighter(int hero);
 
 }  // namespace game

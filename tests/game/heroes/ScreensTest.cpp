@@ -56,6 +56,16 @@ TEST_F(HeroScreens, ALevelAnAwakeningAndAWornArtifactEachStrengthenTheHeroInBatt
     EXPECT_GT(Attack(), before);
 }
 
+TEST_F(HeroScreens, BuyingLevelsDoesNotMakeTheHealthBarDrop)
+{
+    Player().AddResource(ItemId::Gold, 1e30);
+    m_Game.Run("tap BottomUI/Hero0\nuntil Window/Step\ntap Window/Step\ntap Window/Step");
+    const double before = Units().GetHeroMgr(0).GetMaxHP();
+    m_Game.Run("tap Row0/LvUp");
+    EXPECT_EQ(Units().GetHeroMgr(0).GetLV(), 100);
+    EXPECT_EQ(Units().GetHeroMgr(0).GetMaxHP(), before);
+}
+
 TEST_F(HeroScreens, LevelsBeyondThePurseCannotBeTappedUntilTheGoldIsThere)
 {
     m_Game.Run("tap BottomUI/Hero0\nuntil Window/Step\ntap Window/Step\ntap Window/Step");

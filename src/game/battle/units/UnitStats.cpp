@@ -3,6 +3,7 @@
 #include "game/player/PlayerMgr.h"
 #include "game/tables/CSVMgr.h"
 #include "game/tables/Rates.h"
+#include "game/tables/heroes/GradeBonus.h"
 
 #include <algorithm>
 
@@ -13,7 +14,6 @@ using Flag = GetBuffAbilityFlag;
 
 namespace {
 
-constexpr int GradeStep = 50;  // per mille
 constexpr int HitRatePerGrade = 100;
 // For each grade of all the account's heroes together.
 constexpr int HpPerOwnedGrade = 500;
@@ -36,8 +36,7 @@ float Sum(std::span<const AbilityValues> rows, AbilityType type)
 
 float Unit::GetGradeRate() const
 {
-    const int grade = std::max(m_Rank.grade, 0);
-    return static_cast<float>(grade * (grade + 1) * GradeStep) / PerMille;
+    return static_cast<float>(GradeBonus(std::max(m_Rank.grade, 0))) / PerMille;
 }
 
 double Unit::Boost(double base, AbilityType rate, AbilityType value, Flag sources, int perGrade) const

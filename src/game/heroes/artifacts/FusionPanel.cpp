@@ -20,7 +20,6 @@ namespace game {
 namespace {
 
 constexpr int EmptySlot = -1;
-constexpr int Percent = 100;
 constexpr float ScrollBonus = 10;
 constexpr double FlightSeconds = 0.5;
 constexpr double GlowSeconds = 3;
@@ -110,7 +109,7 @@ std::optional<float> FusionPanel::GetChance(Aid aid) const
     // With no higher grade to compose into, a scroll would be wasted.
     if (*chance == 0 && !m_Rule.keepsFirst)
         return std::nullopt;
-    return std::min(*chance + ScrollBonus, float{Percent});
+    return std::min(*chance + ScrollBonus, float{CertainChance});
 }
 
 void FusionPanel::Click_Fuse(Aid aid)
@@ -129,7 +128,7 @@ void FusionPanel::Fuse(Aid aid)
     const std::optional<float> chance = GetChance(aid);
     if (!chance || (aid == Aid::Scroll && !Player().UseResource(ItemId::Scroll, 1)))
         return;
-    const bool success = *chance > static_cast<float>(Dice().Range(0, Percent));
+    const bool success = *chance > static_cast<float>(Dice().Range(0, CertainChance));
     const OwnedArtifact yield = m_Rule.yieldOf(Player().GetArtifact(m_Materials.front()), success);
 
     // The deletions are posted first, since the new artifact may take one of their ids.

@@ -11,14 +11,13 @@ namespace game {
 namespace {
 
 constexpr int HighestAwakening = 5;
-constexpr float Certain = 100;
 
 // Each awakened material adds the square of its step.
 float WithMaterials(float chance, std::span<const OwnedArtifact> materials)
 {
     for (const OwnedArtifact& material : materials)
         chance += static_cast<float>(material.awaken * material.awaken);
-    return std::clamp(chance, 0.0f, Certain);
+    return std::clamp(chance, 0.0f, float{CertainChance});
 }
 
 int GradeOf(const OwnedArtifact& artifact)

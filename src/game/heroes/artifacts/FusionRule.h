@@ -8,6 +8,7 @@
 namespace game {
 
 inline constexpr int FusionSlots = 5;
+inline constexpr int CertainChance = 100;  // in percent
 using Materials = std::array<OwnedArtifact, FusionSlots>;
 
 // How five artifacts of one grade become one. Awakening and composing differ only in this.

@@ -3,6 +3,8 @@
 #include "engine/ui/Widgets.h"
 #include "game/core/Sounds.h"
 #include "game/core/text/Texts.h"
+#include "game/tables/AbilityType.h"
+#include "game/tables/heroes/GradeBonus.h"
 
 namespace game {
 
@@ -12,6 +14,11 @@ constexpr std::string_view Timeout = "Close";
 constexpr double SecondsShown = 3;
 
 }  // namespace
+
+float UpgradeResultMgr::GetGradeRate(int grade)
+{
+    return ToPercent(static_cast<float>(GradeBonus(grade)));
+}
 
 void UpgradeResultMgr::Bind(ui::Layout& /*layout*/)
 {

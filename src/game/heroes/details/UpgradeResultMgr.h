@@ -8,7 +8,7 @@ namespace game {
 class UpgradeResultMgr final : public NormalPopup<UpgradeResultMgr> {
 public:
     // The percentage that a grade adds to attack, defence and health.
-    static constexpr int GetGradeRate(int grade) { return grade * (grade + 1) * 5; }
+    static float GetGradeRate(int grade);
 
     void Bind(ui::Layout& layout) override;
 

@@ -7,6 +7,7 @@
 #include "game/core/SceneName.h"
 #include "game/core/SystemMgr.h"
 #include "game/core/text/Numbers.h"
+#include "game/heroes/HeroDisplay.h"
 #include "game/heroes/Screens.h"
 #include "game/heroes/levels/FairyAlbumMgr.h"
 #include "game/heroes/levels/HeroAddItem.h"
@@ -109,24 +110,11 @@ void HeroAndFairyMgr::SetScreen()
 
 void HeroAndFairyMgr::SetHeroes()
 {
-    double attack = 0;
-    double defense = 0;
-    double hp = 0;
     for (int slot = 0; slot < PartySize; ++slot) {
-        const int hero = Player().GetHeroSlot(slot);
         m_HeroLvUpItems.at(slot)->SetScreen();
-        m_HeroAddItems.at(slot)->SetItem(hero);
-        if (hero < 0)
-            continue;
-        const int lv = Player().GetHeroLv(hero);
-        attack += Tables().GetTotalATK(hero, lv);
-        defense += Tables().GetTotalDEF(hero, lv);
-        hp += Tables().GetTotalHP(hero, lv);
+        m_HeroAddItems.at(slot)->SetItem(Player().GetHeroSlot(slot));
     }
-    const auto sums = GetLayout().GetAll<ui::Label>("Sum#/Value");
-    sums.at(0)->SetText(GetDoubleString(attack));
-    sums.at(1)->SetText(GetDoubleString(defense));
-    sums.at(2)->SetText(GetDoubleString(hp));
+    ShowTotals(GetLayout().GetAll<ui::Label>("Sum#/Value"), PartyKind::Normal);
 }
 
 void HeroAndFairyMgr::SetFairy()

@@ -1,5 +1,7 @@
 #include "game/heroes/levels/HeroLVUPItem.h"
 
+#include "game/battle/UnitMgr.h"
+#include "game/battle/units/HeroMgr.h"
 #include "game/core/PrefsMgr.h"
 #include "game/core/Sounds.h"
 #include "game/core/text/Numbers.h"
@@ -62,6 +64,14 @@ void HeroLVUPItem::Click_Portrait()
     HeroInfoMgr::Instance()->Show(m_HeroIDX);
 }
 
+// The maximum health waits for the next battle: raised now, it would make the hero's bar drop.
+void HeroLVUPItem::StrengthenFighter() const
+{
+    const UnitMgr* units = UnitMgr::Instance();
+    if (units && units->GetHeroMgr(m_SlotNum).GetTableID() == m_HeroIDX)
+        units->GetHeroMgr(m_SlotNum).SetStatus();
+}
+
 void HeroLVUPItem::Click_LvUp()
 {
     PlayClick();
@@ -70,7 +80,7 @@ void HeroLVUPItem::Click_LvUp()
     const int levels = Prefs().GetUp();
     Player().SetHeroLv(m_HeroIDX, levels);
     HeroAndFairyMgr::Instance()->SetScreen();
-    RefreshFighter(m_HeroIDX);
+    StrengthenFighter();
     Player().CountProgress(AchievementType::HeroLevelUps, levels);
     m_Row->Get<ui::Tween>("Pop")->Restart();
 }

@@ -22,6 +22,7 @@ public:
 
 private:
     double GetPrice() const;
+    void StrengthenFighter() const;
 
     int m_SlotNum;
     int m_HeroIDX = -1;

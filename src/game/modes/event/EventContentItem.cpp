@@ -19,8 +19,9 @@ void EventContentItem::Bind(ui::Layout& row)
 
 void EventContentItem::Update()
 {
+    constexpr int UnitsOfTime = 3;
     const bool hasTicket = Player().GetChargedItem(TicketId::EventStage) > 0;
-    m_Button->SetText(hasTicket ? GetText(Text::Enter) : DescribeTicketWait(TicketId::EventStage, 3));
+    m_Button->SetText(hasTicket ? GetText(Text::Enter) : DescribeTicketWait(TicketId::EventStage, UnitsOfTime));
     m_Button->SetOn(hasTicket);
 }
 

@@ -27,9 +27,10 @@ void RaidContentItem::SetScreen()
 
 void RaidContentItem::Update()
 {
+    constexpr int UnitsOfTime = 2;
     const int tickets = Player().GetChargedItem(TicketId::Raid);
     const bool recharging = tickets < Tables().GetChargedItemMax(TicketId::Raid);
-    m_Button->SetText(recharging ? Format(Text::RaidNextTicket, DescribeTicketWait(TicketId::Raid, 2))
+    m_Button->SetText(recharging ? Format(Text::RaidNextTicket, DescribeTicketWait(TicketId::Raid, UnitsOfTime))
                                  : GetText(Text::Enter));
     m_Button->SetOn(tickets > 0);
 }
