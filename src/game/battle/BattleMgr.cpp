@@ -7,6 +7,7 @@
 #include "game/battle/CameraMgr.h"
 #include "game/battle/Layers.h"
 #include "game/core/Hub.h"
+#include "game/core/LoadingMgr.h"
 #include "game/core/ResourceMgr.h"
 #include "game/core/SystemMgr.h"
 #include "game/player/PlayerMgr.h"
@@ -109,6 +110,7 @@ void BattleController::Begin()
 {
     Time().SetScale(Player().GetPlaySpeed());
     Hub::Get().ShowBar();
+    LoadingMgr::Instance()->Close();
     FadeMgr::Instance()->FaceHide(FadeMgr::UsualSeconds, Guarded(&BattleController::LoadEnd));
 }
 

@@ -9,9 +9,19 @@ namespace {
 
 constexpr float HeroSpread = 0.3f;
 
+// How far from the centre the enemies stand, along each axis.
+struct Spread {
+    float axis = 0;
+    float diagonal = 0;
+};
+
+constexpr Spread WideSpread{.axis = 1.5f, .diagonal = 1};
+constexpr Spread TightSpread{.axis = 1, .diagonal = 0.5f};
+
 // Four on the axes and four on the diagonals.
-std::vector<Vec3> Ring(float axis, float diagonal)
+std::vector<Vec3> Ring(Spread spread)
 {
+    const auto [axis, diagonal] = spread;
     return {{0, 0, -axis},
             {0, 0, axis},
             {-axis, 0, 0},
@@ -92,7 +102,7 @@ Vec3 UnitMgr::GetHeroPosition()
 
 void UnitMgr::SetEnemyPosition(Formation formation)
 {
-    m_EnemyPosition = formation == Formation::Wide ? Ring(1.5f, 1) : Ring(1, 0.5f);
+    m_EnemyPosition = Ring(formation == Formation::Wide ? WideSpread : TightSpread);
 }
 
 Vec3 UnitMgr::GetEnemyPosition()

@@ -1,6 +1,6 @@
 #include "game/stage/InstallHub.h"
 
-#include "game/stage/hub/BossResultMgr.h"
+#include "game/stage/boss/BossResultMgr.h"
 #include "game/stage/hub/BottomUIMgr.h"
 #include "game/stage/hub/ChallengeHelpMgr.h"
 #include "game/stage/hub/ChallengeMgr.h"

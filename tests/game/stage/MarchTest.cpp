@@ -1,7 +1,7 @@
 #include "game/core/SystemMgr.h"
 #include "game/player/PlayerMgr.h"
 #include "game/stage/boss/BossMgr.h"
-#include "game/stage/hub/BossResultMgr.h"
+#include "game/stage/boss/BossResultMgr.h"
 #include "game/stage/march/StageMgr.h"
 #include "game/tables/CSVMgr.h"
 #include "playtest/Driver.h"
@@ -116,10 +116,10 @@ TEST_F(March, GivingUpLosesTheBossButNotAfterAWin)
 TEST(BossChest, GetsBetterAboveEachBand)
 {
     const auto odds = [](int stage) {
-        std::map<int, int> rolls;
-        for (int roll = 0; roll < 100; ++roll)
-            ++rolls[BossMgr::GetChestGroup(stage, roll)];
-        return std::array{rolls[14], rolls[15], rolls[16]};
+        std::map<Chest, int> rolls;
+        for (int roll = 0; roll < ChestRolls; ++roll)
+            ++rolls[ChooseChest(stage, roll)];
+        return std::array{rolls[Chest::Wooden], rolls[Chest::Silver], rolls[Chest::Golden]};
     };
     using testing::ElementsAre;
     EXPECT_THAT(odds(1000), ElementsAre(95, 4, 1));

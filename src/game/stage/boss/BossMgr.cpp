@@ -6,11 +6,9 @@
 #include "game/core/LoadingMgr.h"
 #include "game/player/PlayerMgr.h"
 #include "game/stage/boss/BossEnemyMgr.h"
-#include "game/stage/hub/BossResultMgr.h"
-#include "game/stage/hub/BossUIMgr.h"
+#include "game/stage/boss/BossResultMgr.h"
+#include "game/stage/boss/BossUIMgr.h"
 #include "game/tables/CSVMgr.h"
-
-#include <algorithm>
 
 namespace game {
 
@@ -20,37 +18,24 @@ enum class Phase { Ready = 1, Walk, Fight, Won };
 
 constexpr Cell Gate{0, 0};
 constexpr Cell Ring{0, 1};
+constexpr Vec3 GateCentre{0, 0, 11};
+constexpr Vec3 RingCentre{0, 0, 1};
+constexpr float TowardsTheBoss = 180;
 constexpr float LeaveSeconds = 3;
-
-// Reward groups.
-constexpr int WoodenChest = 14;
-constexpr int SilverChest = 15;
-constexpr int GoldenChest = 16;
-constexpr int ChestRolls = 100;
-
-struct ChestOdds {
-    int aboveStage = 0;
-    int silverFrom = 0;
-    int goldenFrom = 0;
-};
-
-constexpr auto OddsByStage = std::to_array<ChestOdds>({{8000, 40, 75}, {4000, 50, 95}, {1000, 65, 97}, {-1, 95, 99}});
 
 void Win()
 {
     Player().CountProgress(AchievementType::BossWins);
     Player().AddStage(StageWin::Boss);
-    if (Player().GetResurrection() > 0) {
-        const int chest = BossMgr::GetChestGroup(Player().GetStageFull(), Dice().Range(0, ChestRolls));
-        BossResultMgr::Instance()->Show(true, chest);
-    }
+    if (Player().GetResurrection() > 0)
+        BossResultMgr::Instance()->ShowWin(ChooseChest(Player().GetStageFull(), Dice().Range(0, ChestRolls)));
     Player().AutoCollectFairy();
 }
 
 void Lose()
 {
     Prefs().SetBossAuto(false);
-    BossResultMgr::Instance()->Show(false, WoodenChest);
+    BossResultMgr::Instance()->ShowLoss();
 }
 
 void BuildBossScene(Node& scene)
@@ -65,7 +50,7 @@ void BossMgr::Start()
 {
     const int episode = Player().GetEpisodeInTable();
     SetStage("boss", episode);
-    m_Map = ZoneMap::Path({{0, 0, 11}, {0, 0, 1}}, {180});
+    m_Map = ZoneMap::Path({GateCentre, RingCentre}, {TowardsTheBoss});
     m_NextPosition = Ring;
     SetHero(Gate);
     Units().GetEnemyMgr(0).SetEnemy(Tables().GetBossIDX(episode));
@@ -93,15 +78,6 @@ void BossMgr::NextStage()
         Lose();
     LoadingMgr::Instance()->Show();
     Leave(LeaveSeconds);
-}
-
-int BossMgr::GetChestGroup(int stage, int roll)
-{
-    const ChestOdds& odds =
-        *std::ranges::find_if(OddsByStage, [&](const ChestOdds& band) { return stage > band.aboveStage; });
-    if (roll >= odds.goldenFrom)
-        return GoldenChest;
-    return roll >= odds.silverFrom ? SilverChest : WoodenChest;
 }
 
 void RegisterBossScene()

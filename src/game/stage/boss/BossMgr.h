@@ -14,9 +14,6 @@ public:
     // Ends the battle as a loss at once, unless it is already decided.
     void GiveUp() { Finish(BattleResult::Fail, 0); }
 
-    // The reward group of the chest that a win at this stage gives, for a roll from 0 to 99.
-    static int GetChestGroup(int stage, int roll);
-
 private:
     void RunPhase(int phase) override;
     void NextStage() override;

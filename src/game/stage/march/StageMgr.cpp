@@ -2,7 +2,6 @@
 
 #include "game/battle/BattleScene.h"
 #include "game/core/Guide.h"
-#include "game/core/LoadingMgr.h"
 #include "game/core/text/Texts.h"
 #include "game/meta/attendance/AttendanceMgr.h"
 #include "game/player/AnalyticsMgr.h"
@@ -48,7 +47,6 @@ void StageMgr::Start()
 {
     SetStage("episode", Player().GetEpisodeInTable());
     SetUpRoaming();
-    LoadingMgr::Instance()->Close();
     Begin();
 }
 

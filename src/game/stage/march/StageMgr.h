@@ -11,11 +11,10 @@ public:
     void Start() override;
     bool IsMainRoad() const override { return true; }
 
-    // Goes on once the first-run popup is closed, or at once if it has been seen.
-    void InfoEnd();
-
 private:
     void LoadEnd() override;
+    // Goes on once the first-run popup is closed, or at once if it has been seen.
+    void InfoEnd();
     void RunPhase(int phase) override;
     void RunStep(int step);
     void NextStage() override;

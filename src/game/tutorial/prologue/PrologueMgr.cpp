@@ -4,6 +4,7 @@
 #include "engine/scene/Values.h"
 #include "engine/ui/Widgets.h"
 #include "game/core/FadeMgr.h"
+#include "game/core/LoadingMgr.h"
 #include "game/core/PrefsMgr.h"
 #include "game/core/SystemMgr.h"
 #include "game/core/TwoButtonMgr.h"
@@ -49,7 +50,9 @@ void PrologueMgr::Awake()
         return;
     }
     Time().SetScale(Player().GetPlaySpeed());
-    FadeMgr::Instance()->FaceHide();  // a replay may cut into the end of a stage
+    // A replay may cut into the end of a stage or of a boss battle.
+    FadeMgr::Instance()->FaceHide();
+    LoadingMgr::Instance()->Close();
 }
 
 void PrologueMgr::Click_Skip()

@@ -2,6 +2,7 @@
 
 #include "engine/ui/Widgets.h"
 #include "game/core/Popup.h"
+#include "game/stage/boss/Chest.h"
 
 namespace game {
 
@@ -12,14 +13,15 @@ class RewardIcon;
 class BossResultMgr final : public NormalPopup<BossResultMgr> {
 public:
     void Bind(ui::Layout& layout) override;
-    // `group` is the reward group that the chest pays from.
-    void Show(bool victory, int group);
+    void ShowWin(Chest chest);
+    void ShowLoss();
     void Close() override;
 
 private:
     void Click_Box();
     void Click_Close();
 
+    void Show(bool victory);
     void OpenChest();
     void OfferClose();
     Routine BoxTimer();
@@ -31,7 +33,7 @@ private:
     Handle<RewardIcon> m_Icon;
     Handle<ui::Button> m_CloseBtn;
 
-    int m_RewardIDX = -1;
+    Chest m_Chest = Chest::Wooden;
     bool m_ChestWaits = false;
 };
 

@@ -1,22 +1,21 @@
 #pragma once
 
 #include "engine/ui/Widgets.h"
-#include "game/core/SingleTon.h"
+#include "game/battle/BattleDisplay.h"
 
 namespace game {
 
 // The display over a boss battle: the boss's health, the boosts, the temple skill and the way out.
-class BossUIMgr final : public SingleTon<BossUIMgr> {
+class BossUIMgr final : public SingleTon<BossUIMgr, BattleDisplay> {
 public:
-    void Awake() override;
-    void Start() override { SetScreen(); }
+    BossUIMgr() : SingleTon("hub/BossUI") {}
+
     void Update() override;
 
 private:
-    void SetScreen();
+    void Bind(ui::Layout& layout) override;
     void Click_Exit();
 
-    Handle<ui::Layout> m_Layout;
     Handle<ui::Widget> m_Health;
     Handle<ui::Label> m_Name;
     Handle<ui::Bar> m_ProgressBar;

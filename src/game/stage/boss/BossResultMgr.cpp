@@ -1,4 +1,4 @@
-#include "game/stage/hub/BossResultMgr.h"
+#include "game/stage/boss/BossResultMgr.h"
 
 #include "engine/scene/ParticleSystem.h"
 #include "game/core/Sounds.h"
@@ -23,12 +23,11 @@ struct ChestLook {
     std::string_view open;
 };
 
-ChestLook LookOf(int group)
+ChestLook LookOf(Chest chest)
 {
-    enum Chest { Wooden = 14, Silver, Golden };
-    switch (group) {
-    case Golden: return {Text::ChestGolden, "TreasureChest_01", "TreasureChest_02"};
-    case Silver: return {Text::ChestSilver, "TreasureChest_03", "TreasureChest_04"};
+    switch (chest) {
+    case Chest::Golden: return {Text::ChestGolden, "TreasureChest_01", "TreasureChest_02"};
+    case Chest::Silver: return {Text::ChestSilver, "TreasureChest_03", "TreasureChest_04"};
     default: return {Text::ChestWooden, "TreasureChest_05", "TreasureChest_06"};
     }
 }
@@ -51,7 +50,7 @@ void BossResultMgr::Bind(ui::Layout& layout)
     AddHandler("Click_Close", &BossResultMgr::Click_Close);
 }
 
-void BossResultMgr::Show(bool victory, int group)
+void BossResultMgr::Show(bool victory)
 {
     Close();
     Open();
@@ -60,15 +59,22 @@ void BossResultMgr::Show(bool victory, int group)
     const ui::Layout& layout = GetLayout();
     layout.Get("Won")->SetActive(victory);
     layout.Get("Lost")->SetActive(!victory);
-    if (!victory) {
-        OfferClose();
-        return;
-    }
+}
 
-    m_RewardIDX = group;
+void BossResultMgr::ShowLoss()
+{
+    Show(false);
+    OfferClose();
+}
+
+void BossResultMgr::ShowWin(Chest chest)
+{
+    Show(true);
+    const ui::Layout& layout = GetLayout();
+    m_Chest = chest;
     m_ChestWaits = true;
-    m_Box->SetSprite(LookOf(group).shut);
-    layout.Get<ui::Label>("Won/Found")->SetText(Format(Text::ChestFound, LookOf(group).name));
+    m_Box->SetSprite(LookOf(chest).shut);
+    layout.Get<ui::Label>("Won/Found")->SetText(Format(Text::ChestFound, LookOf(chest).name));
     layout.Get("Waiting")->SetActive(true);
     m_Prize->SetActive(false);
     m_CloseBtn->SetActive(false);
@@ -93,11 +99,11 @@ void BossResultMgr::Click_Box()
 void BossResultMgr::OpenChest()
 {
     Time().SetScale(Player().GetPlaySpeed());
-    const Reward reward = Tables().DrawReward(m_RewardIDX);
+    const Reward reward = Tables().DrawReward(static_cast<int>(m_Chest));
     Player().AddResource(ItemId::Offering, 1);
 
     const ui::Layout& layout = GetLayout();
-    m_Box->SetSprite(LookOf(m_RewardIDX).open);
+    m_Box->SetSprite(LookOf(m_Chest).open);
     layout.Get("Waiting")->SetActive(false);
     if (FitsInChest(reward.type)) {
         Player().GrantReward(reward, HeroLog::BossOrExpedition);

@@ -1,8 +1,7 @@
-#include "game/stage/hub/BossUIMgr.h"
+#include "game/stage/boss/BossUIMgr.h"
 
 #include "game/battle/BoostMarks.h"
 #include "game/battle/TempleSkill.h"
-#include "game/battle/units/EnemyMgr.h"
 #include "game/core/Sounds.h"
 #include "game/core/text/Texts.h"
 #include "game/stage/boss/BossMgr.h"
@@ -12,22 +11,16 @@
 
 namespace game {
 
-void BossUIMgr::Awake()
+void BossUIMgr::Bind(ui::Layout& layout)
 {
-    m_Layout = ui::Layout::Load("hub/BossUI", GetNode());
-    m_Health = m_Layout->Get("Health");
-    m_Name = m_Layout->Get<ui::Label>("Health/Name");
-    m_ProgressBar = m_Layout->Get<ui::Bar>("Health/Bar");
-    BoostMarks::AddTo(*m_Layout, BottomUIMgr::OpenBoostStore);
-    GetNode().Add<TempleSkill>().UserSkillSet();
+    FillEpisodeSign(layout);
+    m_Health = layout.Get("Health");
+    m_Name = layout.Get<ui::Label>("Health/Name");
+    m_ProgressBar = layout.Get<ui::Bar>("Health/Bar");
+    BoostMarks::AddTo(layout, BottomUIMgr::OpenBoostStore);
+    GetNode().Add<TempleSkill>();
     AddHandler("Click_Exit", &BossUIMgr::Click_Exit);
     AddHandler("Click_Background", [](int) { Hub::Get().ClosePanels(); });
-    m_Layout->Connect(*this);
-}
-
-void BossUIMgr::SetScreen()
-{
-    FillEpisodeSign(*m_Layout);
 }
 
 void BossUIMgr::Update()
