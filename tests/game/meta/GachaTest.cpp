@@ -47,6 +47,14 @@ TEST_F(Gacha, ARestartTakesTheRevealAway)
     Run("wait 0.1\ngone Summon 0\ngone Gacha 0");
 }
 
+TEST_F(Gacha, ARevealThatIsCutShortTakesItsSummoningAlong)
+{
+    GachaEffectMgr::Instance()->Show({{RewardType::Hero, EpicHero}});
+    Run("until Summon 5");
+    GachaEffectMgr::Instance()->Close();
+    EXPECT_FALSE(Summoning());
+}
+
 TEST_F(Gacha, OnlyAGreatDrawOfHeroesListsTheOddsOfItsLastOne)
 {
     const auto linesFor = [](int kind, int draws) {

@@ -54,6 +54,8 @@ void GachaEffectMgr::Show(const std::vector<GachaResult>& results)
 void GachaEffectMgr::Close()
 {
     StopRoutine("ShowGacha");
+    if (IsOpen() && SummonEffectMgr::Instance()->GetIsVisible())
+        SummonEffectMgr::Instance()->Close();
     HideResults();
     Popup::Close();
 }
