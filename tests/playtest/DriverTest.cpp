@@ -25,7 +25,7 @@ TEST(Driver, OneSeedGivesOneResultWhetherOrNotFramesAreDrawn)
         Driver driver({.seed = seed});
         driver.Run("login\n wait 20");
         if (draw)
-            driver.GetRig().Capture({320, 180});
+            driver.GetRig().Capture(engine::GetPlatform().input.ScreenSize());
         driver.Run("monkey 200");
         return driver.Execute("state").reply;
     };

@@ -29,16 +29,12 @@ void InstallFloors(Node& root)
     AddPopup<ToolTipMgr>(root, "core/ToolTip");
     InstallPlayer(root);
     InstallServer(root);
-
     InstallMeta(root);
-
     InstallHeroes(root);
-
     InstallModes(root);
     InstallHub(root);
     RegisterStageScene();
     RegisterBossScene();
-
     InstallTutorial(root);
 }
 
