@@ -1,6 +1,7 @@
 #include "game/stage/hub/ChallengeHelpMgr.h"
 
 #include "game/core/Sounds.h"
+#include "game/stage/hub/AfterClick.h"
 
 namespace game {
 
@@ -9,7 +10,7 @@ void ChallengeHelpMgr::Bind(ui::Layout& layout)
     m_TabButtons = layout.GetAll<ui::Button>("Tab");
     m_TabViews = layout.GetAll("Page");
     AddHandler("Click_Tab", &ChallengeHelpMgr::Click_Tab);
-    AddHandler("Click_Close", &ChallengeHelpMgr::Click_Close);
+    AddHandler("Click_Close", AfterClick([this] { Close(); }));
 }
 
 void ChallengeHelpMgr::Show()
@@ -25,12 +26,6 @@ void ChallengeHelpMgr::Click_Tab(size_t selected)
         m_TabButtons[tab]->SetInteractable(tab != selected);
         m_TabViews[tab]->SetActive(tab == selected);
     }
-}
-
-void ChallengeHelpMgr::Click_Close()
-{
-    PlayClick();
-    Close();
 }
 
 }  // namespace game

@@ -13,7 +13,6 @@ public:
 
 private:
     void Click_Tab(size_t selected);
-    void Click_Close();
 
     std::vector<Handle<ui::Button>> m_TabButtons;
     std::vector<Handle<ui::Widget>> m_TabViews;

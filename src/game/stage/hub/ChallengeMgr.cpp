@@ -9,6 +9,7 @@
 #include "game/modes/raid/RaidContentMgr.h"
 #include "game/modes/tower/TowerInfoMgr.h"
 #include "game/player/PlayerMgr.h"
+#include "game/stage/hub/AfterClick.h"
 #include "game/stage/hub/ChallengeHelpMgr.h"
 #include "game/tables/CSVMgr.h"
 #include "text/common.h"
@@ -38,14 +39,8 @@ void ChallengeMgr::Bind(ui::Layout& layout)
     AddHandler("Click_Raid", &ChallengeMgr::Click_Raid);
     AddHandler("Click_Tower", &ChallengeMgr::Click_Tower);
     AddHandler("Click_Event", &ChallengeMgr::Click_Event);
-    AddHandler("Click_Help", [](int) {
-        PlayClick();
-        ChallengeHelpMgr::Instance()->Show();
-    });
-    AddHandler("Click_Close", [](int) {
-        PlayClick();
-        Hub::Get().ClosePanels();
-    });
+    AddHandler("Click_Help", AfterClick([] { ChallengeHelpMgr::Instance()->Show(); }));
+    AddHandler("Click_Close", AfterClick([] { Hub::Get().ClosePanels(); }));
 }
 
 void ChallengeMgr::Show()

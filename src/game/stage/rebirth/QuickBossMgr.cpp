@@ -4,6 +4,7 @@
 #include "game/core/Sounds.h"
 #include "game/core/SystemMgr.h"
 #include "game/player/PlayerMgr.h"
+#include "game/stage/hub/AfterClick.h"
 #include "game/stage/hub/BottomUIMgr.h"
 #include "game/stage/hub/StageUIMgr.h"
 #include "game/stage/hub/Unlocks.h"
@@ -27,7 +28,7 @@ bool MaySkip()
 void QuickBossMgr::Bind(ui::Layout& /*layout*/)
 {
     AddHandler("Click_QuickBoss", &QuickBossMgr::Click_QuickBoss);
-    AddHandler("Click_Close", &QuickBossMgr::Click_Close);
+    AddHandler("Click_Close", AfterClick([this] { Close(); }));
 }
 
 void QuickBossMgr::Show()
@@ -49,12 +50,6 @@ void QuickBossMgr::Click_QuickBoss(int tickets)
     const int block = StagesPerEpisode * tickets;
     Player().SetStage((Player().GetStageFull() / block + 1) * block - 1);
     StageUIMgr::Instance()->Click_Boss();
-    Close();
-}
-
-void QuickBossMgr::Click_Close()
-{
-    PlayClick();
     Close();
 }
 

@@ -12,7 +12,6 @@ public:
 
 private:
     void Click_QuickBoss(int tickets);
-    void Click_Close();
 };
 
 }  // namespace game

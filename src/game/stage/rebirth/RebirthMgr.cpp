@@ -12,6 +12,7 @@
 #include "game/core/text/Texts.h"
 #include "game/player/PlayerMgr.h"
 #include "game/server/NetworkMgr.h"
+#include "game/stage/hub/AfterClick.h"
 #include "text/common.h"
 #include "text/hub.h"
 
@@ -69,7 +70,7 @@ void RebirthMgr::Bind(ui::Layout& layout)
 
     AddHandler("Click_Rebirth", &RebirthMgr::Click_Rebirth);
     AddHandler("Click_RebirthBonus", &RebirthMgr::Click_RebirthBonus);
-    AddHandler("Click_Close", &RebirthMgr::Click_Close);
+    AddHandler("Click_Close", AfterClick([this] { Close(); }));
 }
 
 void RebirthMgr::Show()
@@ -104,12 +105,6 @@ void RebirthMgr::Click_RebirthBonus()
     }
     RebirthOK(DiamondBonus);
     Guide::Get().Advance(Script::Resurrection);
-}
-
-void RebirthMgr::Click_Close()
-{
-    PlayClick();
-    Close();
 }
 
 void RebirthMgr::Confirm(RebirthBonus extras)

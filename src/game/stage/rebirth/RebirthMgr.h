@@ -17,7 +17,6 @@ public:
 private:
     void Click_Rebirth();
     void Click_RebirthBonus();
-    void Click_Close();
 
     void Confirm(RebirthBonus extras);
     void RebirthOK(RebirthBonus extras);

@@ -3,6 +3,7 @@
 #include "game/core/Guide.h"
 #include "game/core/Sounds.h"
 #include "game/player/PlayerMgr.h"
+#include "game/stage/hub/AfterClick.h"
 #include "game/stage/rebirth/ResurrectionItem.h"
 #include "game/tables/CSVMgr.h"
 
@@ -15,7 +16,7 @@ void ResurrectionMgr::Bind(ui::Layout& layout)
     m_Stones = {layout.Get<ui::Label>("Stones/Amount"), Counter::Grouped};
     m_Diamonds = {layout.Get<ui::Label>("Diamonds/Amount"), Counter::Grouped};
     AddHandler("Click_Tab", &ResurrectionMgr::Click_Tab);
-    AddHandler("Click_Close", &ResurrectionMgr::Click_Close);
+    AddHandler("Click_Close", AfterClick([this] { Close(); }));
 }
 
 void ResurrectionMgr::Show()
@@ -42,12 +43,6 @@ void ResurrectionMgr::Click_Tab(PlayerSkillTab tab)
     m_List->Fill(Tables().GetPlayer_SkillOrderCnt(tab));
     if (tab == PlayerSkillTab::Premium)
         Guide::Get().Notify({Script::ResurrectionB});
-}
-
-void ResurrectionMgr::Click_Close()
-{
-    PlayClick();
-    Close();
 }
 
 }  // namespace game

@@ -18,7 +18,6 @@ public:
 
 private:
     void Click_Tab(PlayerSkillTab tab);
-    void Click_Close();
 
     std::vector<Handle<ui::Button>> m_Tab;
     Handle<DynamicScroll> m_List;

@@ -14,6 +14,7 @@
 #include "game/server/NetworkMgr.h"
 #include "game/server/SignIn.h"
 #include "game/server/TermMgr.h"
+#include "game/stage/hub/AfterClick.h"
 #include "game/stage/hub/BottomUIMgr.h"
 #include "game/tables/CSVMgr.h"
 #include "text/common.h"
@@ -34,26 +35,20 @@ void OptionMgr::Bind(ui::Layout& /*layout*/)
     BindVolume("Effects", SoundGroup::Effects);
     BindVolume("Music", SoundGroup::Music);
 
-    AddButton("Click_Close", [this] { Close(); });
-    AddButton("Click_CameraShakeOnOff", [this] { ToggleCameraShake(); });
-    AddButton("Click_Language", [this] { NextLanguage(); });
-    AddButton("Click_GameCenter", [this] { SignIn::WithGamesService(Guarded(&OptionMgr::CloseAndRestart)); });
-    AddButton("Click_Facebook", [this] { SignIn::WithSocialNetwork(Guarded(&OptionMgr::CloseAndRestart)); });
-    AddButton("Click_LogOut", [this] { LogOut(); });
-    AddButton("Click_Out", [this] { AskToWithdraw(); });
-    AddButton("Click_Copy", [] { GetPlatform().device.CopyToClipboard(Prefs().GetLoginID()); });
-    AddButton("Click_Term", [] { TermMgr::Instance()->Show(TermMgr::Mode::ReadOnly); });
-    AddButton("Click_Coupon", [this] { RedeemCoupon(); });
-    AddButton("Click_Prologue", [this] { ReplayPrologue(); });
-    AddButton("Click_Twitter", [] { GetPlatform().device.OpenUrl(NewsPage); });
-}
-
-void OptionMgr::AddButton(std::string handler, Callback action)
-{
-    AddHandler(std::move(handler), [action = std::move(action)](int) {
-        PlayClick();
-        action();
-    });
+    AddHandler("Click_Close", AfterClick([this] { Close(); }));
+    AddHandler("Click_CameraShakeOnOff", AfterClick([this] { ToggleCameraShake(); }));
+    AddHandler("Click_Language", AfterClick([this] { NextLanguage(); }));
+    AddHandler("Click_GameCenter",
+               AfterClick([this] { SignIn::WithGamesService(Guarded(&OptionMgr::CloseAndRestart)); }));
+    AddHandler("Click_Facebook",
+               AfterClick([this] { SignIn::WithSocialNetwork(Guarded(&OptionMgr::CloseAndRestart)); }));
+    AddHandler("Click_LogOut", AfterClick([this] { LogOut(); }));
+    AddHandler("Click_Out", AfterClick([this] { AskToWithdraw(); }));
+    AddHandler("Click_Copy", AfterClick([] { GetPlatform().device.CopyToClipboard(Prefs().GetLoginID()); }));
+    AddHandler("Click_Term", AfterClick([] { TermMgr::Instance()->Show(TermMgr::Mode::ReadOnly); }));
+    AddHandler("Click_Coupon", AfterClick([this] { RedeemCoupon(); }));
+    AddHandler("Click_Prologue", AfterClick([this] { ReplayPrologue(); }));
+    AddHandler("Click_Twitter", AfterClick([] { GetPlatform().device.OpenUrl(NewsPage); }));
 }
 
 void OptionMgr::BindVolume(std::string_view slider, std::string_view group)

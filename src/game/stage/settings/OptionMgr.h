@@ -13,7 +13,6 @@ public:
     void Show();
 
 private:
-    void AddButton(std::string handler, Callback action);
     void BindVolume(std::string_view slider, std::string_view group);
     void SetScreen();
 
