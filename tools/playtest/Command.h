@@ -9,10 +9,13 @@
 
 namespace playtest {
 
+class AutoPlayer;
+
 // One command being carried out. It fails by throwing Failure.
 struct Call {
     Rig& rig;
     Finger& finger;
+    AutoPlayer& player;
     Arguments& arguments;
     nlohmann::json& reply;
 };

@@ -45,7 +45,7 @@ Driver::Outcome Driver::Execute(std::string_view line)
         const auto command = m_Commands.find(name);
         if (command == m_Commands.end())
             throw Failure("there is no command " + name);
-        Call call{m_Rig, m_Finger, arguments, reply};
+        Call call{m_Rig, m_Finger, m_Player, arguments, reply};
         command->second(call);
         arguments.ExpectEnd();
     } catch (const Failure& failure) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "playtest/Command.h"
+#include "playtest/autoplay/AutoPlayer.h"
 
 namespace playtest {
 
@@ -25,6 +26,7 @@ public:
 private:
     Rig m_Rig;
     Finger m_Finger{m_Rig};
+    AutoPlayer m_Player{m_Rig, m_Finger};
     CommandTable m_Commands;
 };
 

@@ -1,5 +1,8 @@
 #include "playtest/Command.h"
 #include "playtest/Monkey.h"
+#include "playtest/autoplay/AutoPlayer.h"
+
+#include <nlohmann/json.hpp>
 
 namespace playtest {
 
@@ -38,6 +41,17 @@ void LetMonkeyLoose(Call& call)
         monkey.Act();
 }
 
+void Play(Call& call)
+{
+    constexpr double SecondsInMinute = 60;
+    const double minutes = call.arguments.Amount();
+    const bool isLazy = call.arguments.HasMore();
+    if (isLazy && call.arguments.Word() != "lazy")
+        throw Failure("play takes minutes, and perhaps the word lazy");
+    call.player.Play(minutes * SecondsInMinute, isLazy ? AutoPlayer::Manner::Lazy : AutoPlayer::Manner::Keen);
+    call.reply.update(call.player.GetDiary().Report());
+}
+
 }  // namespace
 
 void AddInputCommands(CommandTable& commands)
@@ -48,6 +62,7 @@ void AddInputCommands(CommandTable& commands)
     commands["wheel"] = Wheel;
     commands["type"] = [](Call& call) { call.finger.Type(call.arguments.Rest()); };
     commands["monkey"] = LetMonkeyLoose;
+    commands["play"] = Play;
     commands["erase"] = Erase;
     commands["enter"] = [](Call& call) { call.finger.Press(Kind::Enter); };
     commands["back"] = [](Call& call) { call.finger.Press(Kind::Back); };

@@ -29,11 +29,6 @@ constexpr int FirstGradeCost = 25;
 constexpr int LastPlainAwakening = 4;
 constexpr float UnownedStarAlpha = 0.3f;
 
-int UpgradeCost(int hero)
-{
-    return FirstGradeCost << std::clamp(Player().GetHeroGrade(hero), 0, HeroInfoMgr::MaxGrade);
-}
-
 std::string GrowingStat(TextId name, double value, double gain)
 {
     return Format("{0}: {1} (+{2})", name, GetDoubleString(value), gain);
@@ -171,7 +166,12 @@ void HeroInfoMgr::ShowMedals()
     const ui::Layout& layout = GetLayout();
     layout.Get<ui::Sprite>("MedalIcon")->SetSprite(Format("Item{0}", Tables().GetUpgradeItem(m_HeroNum)));
     layout.Get<ui::Button>("Upgrade")->SetOn(CanUpgrade());
-    ShowStock(*layout.Get<ui::Bar>("Medals"), Player().GetHeroUpgradeItem(m_HeroNum), UpgradeCost(m_HeroNum));
+    ShowStock(*layout.Get<ui::Bar>("Medals"), Player().GetHeroUpgradeItem(m_HeroNum), GetUpgradeCost(m_HeroNum));
+}
+
+int HeroInfoMgr::GetUpgradeCost(int hero)
+{
+    return FirstGradeCost << std::clamp(Player().GetHeroGrade(hero), 0, MaxGrade);
 }
 
 bool HeroInfoMgr::CanAwaken() const
@@ -208,7 +208,7 @@ void HeroInfoMgr::Click_Upgrade()
 {
     PlayClick();
     if (CanUpgrade())
-        AskIfHeld(Player().GetHeroUpgradeItem(m_HeroNum) >= UpgradeCost(m_HeroNum), Text::TooFewMedals,
+        AskIfHeld(Player().GetHeroUpgradeItem(m_HeroNum) >= GetUpgradeCost(m_HeroNum), Text::TooFewMedals,
                   Text::ConfirmGradeUp, Guarded(&HeroInfoMgr::Upgrade));
 }
 
@@ -235,7 +235,7 @@ void HeroInfoMgr::Awaken()
 
 void HeroInfoMgr::Upgrade()
 {
-    if (!Player().UseResource(Tables().GetUpgradeItem(m_HeroNum), UpgradeCost(m_HeroNum)))
+    if (!Player().UseResource(Tables().GetUpgradeItem(m_HeroNum), GetUpgradeCost(m_HeroNum)))
         return;
     Player().AddHeroGrade(m_HeroNum);
     OnHeroChanged();

@@ -13,6 +13,9 @@ class HeroInfoMgr final : public ScrollPopup<HeroInfoMgr> {
 public:
     static constexpr int MaxGrade = 4;
 
+    // The medals that the hero's next grade takes.
+    static int GetUpgradeCost(int hero);
+
     void Bind(ui::Layout& layout) override;
 
     void Show(int hero);

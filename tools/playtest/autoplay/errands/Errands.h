@@ -1,0 +1,17 @@
+#pragma once
+
+#include "playtest/autoplay/Errand.h"
+
+#include <memory>
+
+// Every errand that the player knows. Each is a small class in the source file of its name.
+namespace playtest {
+
+using ErrandMaker = std::unique_ptr<Errand>(Hands& hands, const Diary& diary);
+
+ErrandMaker LevelUp, ChallengeBoss, SkipToBoss, BeReborn, BuyPlayerSkills;
+ErrandMaker ArrangeParty, RaiseHeroes, WearArtifacts;
+ErrandMaker ClaimGoals, ClaimMissions, FollowQuest, ReadMail, Shop;
+ErrandMaker VisitTemple, SendExpeditions, EnterDungeon, EnterRaid, ClimbTower, EnterColosseum;
+
+}  // namespace playtest
