@@ -91,7 +91,7 @@ bool AutoPlayer::ActOnTheRoad()
 
 bool AutoPlayer::ActInBattle()
 {
-    if (m_Hands.TapIfThere("Box1") || m_Hands.CloseFront())
+    if (m_Hands.CloseFront() || m_Hands.TapIfThere("Box1"))
         return false;
     CastSkills();
     return Time().Scale() > 0;
