@@ -69,7 +69,7 @@ TEST_F(WholeGame, ANewPlayerSeesEveryTutorialAndModeWithinAnEvening)
 TEST_F(WholeGame, APartyThatIsNotLevelledIsSoonStopped)
 {
     const json now = Play("30 lazy")["now"];
-    EXPECT_THAT(now["stage"].get<int>(), AllOf(Gt(15), Lt(35)));
+    EXPECT_THAT(now["stage"].get<int>(), AllOf(Gt(10), Lt(35)));
     EXPECT_GT(now["longestHold"]["minutes"], 10);
 }
 

@@ -31,9 +31,9 @@ bool IsMainScreenBare()
 AutoPlayer::AutoPlayer(Rig& rig, Finger& finger) : m_Rig(rig), m_Hands(rig, finger)
 {
     // What makes the party stronger comes before what tries its strength.
-    for (const auto make : {ClaimGoals, ClaimMissions, FollowQuest, ReadMail, Shop, BuyPlayerSkills, RaiseHeroes, WearArtifacts, ArrangeParty,
-                            LevelUp, VisitTemple, SendExpeditions, EnterDungeon, EnterRaid, ClimbTower,
-                            EnterColosseum, SkipToBoss, BeReborn})
+    for (const auto make : {ClaimGoals, ClaimMissions, FollowQuest, ReadMail, Shop, BuyPlayerSkills, RaiseHeroes,
+                            WearArtifacts, ArrangeParty, LevelUp, VisitTemple, SendExpeditions, EnterDungeon, EnterRaid,
+                            ClimbTower, EnterColosseum, SkipToBoss, BeReborn})
         m_Chores.push_back({make(m_Hands, m_Diary)});
     m_Chores.push_back({.errand = ChallengeBoss(m_Hands, m_Diary), .evenIfLazy = true});
 }

@@ -67,10 +67,7 @@ class PlayerSkills final : public Errand {
 public:
     using Errand::Errand;
 
-    bool IsDue() const override
-    {
-        return Player().GetResurrection() > 0 && std::ranges::max(PlanPurchases()) > 0;
-    }
+    bool IsDue() const override { return Player().GetResurrection() > 0 && std::ranges::max(PlanPurchases()) > 0; }
 
     void Run() override
     {

@@ -9,13 +9,15 @@ using namespace game;
 namespace {
 
 constexpr double RestSeconds = 45;
+// Nobody is quicker than the tutorial, which points at the button once the stage has faded in.
+constexpr double NoticeSeconds = 3;
 
 // The boss comes by itself until it has won once; after that it has to be asked for.
 class BossChallenge final : public Errand {
 public:
     using Errand::Errand;
 
-    bool IsDue() const override { return Player().IsBossStage(); }
+    bool IsDue() const override { return Player().IsBossStage() && m_Diary.GetHeldSeconds() >= NoticeSeconds; }
     double GetRestSeconds() const override { return RestSeconds; }
 
     void Run() override

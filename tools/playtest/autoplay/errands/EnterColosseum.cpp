@@ -27,7 +27,8 @@ public:
             return;
         if (!IsStrongest(PartyKind::Colosseum) && m_Hands.Tap("Window/Party"))
             ChooseStrongest(m_Hands, PartyKind::Colosseum);
-        if (m_Hands.Tap("Enter") && m_Hands.TapRow(m_Diary.ChooseLevel(SceneName::Colosseum, Opponents), "Offer/Challenge"))
+        if (m_Hands.Tap("Enter") &&
+            m_Hands.TapRow(m_Diary.ChooseLevel(SceneName::Colosseum, Opponents), "Offer/Challenge"))
             m_Hands.WaitForScene(SceneName::Colosseum);
     }
 };

@@ -51,7 +51,8 @@ public:
     {
         if (!m_Hands.Tap("Hero0/Face"))
             return;
-        for (int tap = 0; tap < MostTaps && IsDue() && Buy(Cheapest()); ++tap) {}
+        for (int tap = 0; tap < MostTaps && IsDue() && Buy(Cheapest()); ++tap) {
+        }
     }
 
 private:

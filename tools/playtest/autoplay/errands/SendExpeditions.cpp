@@ -19,7 +19,8 @@ bool HasReturned(int area)
 
 bool CanSetOut(int area)
 {
-    const double bestStage = Player().GetAchievementProgress(AchievementCategory::Permanent, AchievementType::BestStage);
+    const double bestStage =
+        Player().GetAchievementProgress(AchievementCategory::Permanent, AchievementType::BestStage);
     if (Player().GetExplorationTime(area) > 0 || bestStage < Tables().GetExplorationStage(area))
         return false;
     const int race = Tables().GetExplorationRace(area);

@@ -38,7 +38,8 @@ public:
 private:
     void ReadPages()
     {
-        for (int page = 0; page < Pages && m_Hands.Tap("TempleText/Box"); ++page) {}
+        for (int page = 0; page < Pages && m_Hands.Tap("TempleText/Box"); ++page) {
+        }
     }
 };
 
