@@ -14,4 +14,9 @@ inline constexpr int Scroll = 10;
 inline constexpr int RelicKey = 11;
 inline constexpr int Offering = 13;  // given to the temples
 
+constexpr bool IsDiamonds(int item)
+{
+    return item == FreeDiamond || item == Diamond;
+}
+
 }  // namespace game::ItemId

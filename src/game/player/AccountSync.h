@@ -1,9 +1,9 @@
 #pragma once
 
+#include "game/core/Reward.h"
 #include "game/core/text/TextId.h"
 #include "game/player/PlayerTypes.h"
 #include "game/tables/AchievementType.h"
-#include "game/tables/Reward.h"
 
 namespace game {
 

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "engine/runtime/Signal.h"
+#include "game/core/ItemId.h"
+#include "game/core/Reward.h"
 #include "game/core/SingleTon.h"
 #include "game/player/PlayerState.h"
-#include "game/tables/ItemId.h"
-#include "game/tables/Reward.h"
 #include "game/tables/TicketId.h"
 #include "game/tables/items/ArtifactTable.h"
 

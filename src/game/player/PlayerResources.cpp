@@ -10,10 +10,7 @@ namespace game {
 
 namespace {
 
-bool IsDiamonds(int item)
-{
-    return item == ItemId::FreeDiamond || item == ItemId::Diamond;
-}
+using ItemId::IsDiamonds;
 
 // Currencies have their own counters on screen; everything else lies in the inventory.
 bool IsCurrency(int item)

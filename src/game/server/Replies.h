@@ -1,8 +1,8 @@
 #pragma once
 
+#include "game/core/Reward.h"
 #include "game/core/text/TextId.h"
 #include "game/player/PlayerState.h"
-#include "game/tables/Reward.h"
 
 #include <optional>
 #include <string>

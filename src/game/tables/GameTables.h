@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/tables/ItemId.h"
+#include "game/core/ItemId.h"
 #include "game/tables/TicketId.h"
 #include "game/tables/account/ChannelTable.h"
 #include "game/tables/account/ExplorationTable.h"

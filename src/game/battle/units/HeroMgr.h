@@ -33,8 +33,6 @@ protected:
     float GetFirstCoolShare() const override { return 0.15f; }
     bool CastsByItself() const override;
     void OnAttackDecided() override;
-
-private:
 };
 
 // A hero of the challenge modes, who fights at the level of the account.

@@ -64,8 +64,6 @@ void HeroInfoMgr::Bind(ui::Layout& layout)
 {
     m_Skills = AddList<HeroInfoSkillItem>("Skills");
     m_Figure = AddPart<HeroInfoCtl>(*layout.Get<ui::Layout>("Figure"));
-    SummonEffectMgr::Instance()->visibilityChanged.connect(
-        Guarded([this](bool presenting) { SetHeroModelActive(!presenting); }));
     AddHandler("Click_Summon", &HeroInfoMgr::Click_Summon);
     AddHandler("Click_Awaken", &HeroInfoMgr::Click_Awaken);
     AddHandler("Click_Upgrade", &HeroInfoMgr::Click_Upgrade);

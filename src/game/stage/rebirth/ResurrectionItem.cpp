@@ -102,7 +102,7 @@ void ResurrectionItem::Click_Purchase(const Offer& offer)
     // The list may scroll on behind the question, and this row then shows another skill.
     const Callback purchase = [skill = m_IDX, levels = offer.levels] { Purchase(skill, levels); };
     const int currency = Tables().GetPlayerSkillEnchantPriceType(m_IDX);
-    if (currency == ItemId::Diamond || currency == ItemId::FreeDiamond)
+    if (ItemId::IsDiamonds(currency))
         AskToConfirm(Text::ConfirmPurchase, purchase);
     else
         purchase();

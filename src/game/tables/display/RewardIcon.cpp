@@ -22,7 +22,7 @@ int GradeOfHero(int hero)
 
 int GradeOfItem(int item)
 {
-    if (item == ItemId::FreeDiamond || item == ItemId::Diamond)
+    if (ItemId::IsDiamonds(item))
         return Blue;
     if (item == ItemId::Stone)
         return Purple;

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "game/core/Reward.h"
 #include "game/tables/AchievementType.h"
-#include "game/tables/Reward.h"
 #include "game/tables/Table.h"
 
 namespace game {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/tables/Reward.h"
+#include "game/core/Reward.h"
 #include "game/tables/Table.h"
 
 namespace game {
