@@ -156,7 +156,7 @@ TEST(TableStep, DescriptionsQuoteTheNumbersOfTheirRows)
 
     EXPECT_EQ(Fields(skill.begin() + 3, skill.begin() + 13), Cells("0 17 2 6  2 125 11 40 -1 0"));
     EXPECT_EQ(packed.English(skill[1]), "Grand Nip");
-    EXPECT_EQ(packed.English(skill[2]), "Gives the party Attack +12.5%, Defense +40 for 6 s. Casts itself every 17 s.");
+    EXPECT_EQ(packed.English(skill[2]), "Gives the party Attack +12.5%, Defence +40 for 6 s. Casts itself every 17 s.");
 }
 
 TEST(TableStep, AnOfferBecomesAPackageWhoseSpeedsCountFromZero)
