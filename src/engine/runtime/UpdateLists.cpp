@@ -29,7 +29,7 @@ void UpdateLists::Remove(Component& component)
 
 void UpdateLists::RunStarts()
 {
-    // NOLINTNEXTLINE(modernize-loop-convert): a start may add more
+    // By index, since a start may add more.
     for (size_t index = 0; index < m_Starts.size(); ++index) {
         if (Component* component = m_Starts[index]) {
             component->m_Hooks.start = false;

@@ -1,5 +1,6 @@
 #include "game/battle/BattleDisplay.h"
 
+#include "engine/base/Saturate.h"
 #include "game/battle/BattleMgr.h"
 #include "game/core/text/Texts.h"
 
@@ -15,7 +16,7 @@ void BattleDisplay::Start()
 std::string GetRemainTimeText()
 {
     constexpr int SecondsPerMinute = 60;
-    const int seconds = static_cast<int>(Battle().GetRemainTime());
+    const int seconds = SaturateToInt(Battle().GetRemainTime());
     return Format("{0}:{1:00}", seconds / SecondsPerMinute, seconds % SecondsPerMinute);
 }
 

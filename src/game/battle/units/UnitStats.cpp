@@ -1,3 +1,4 @@
+#include "engine/base/Saturate.h"
 #include "game/battle/units/Unit.h"
 #include "game/core/SystemMgr.h"
 #include "game/player/PlayerMgr.h"
@@ -210,7 +211,7 @@ void Unit::ApplyAutoSkillCool(float percent)
 
 int Unit::GetSkillCoolSec() const
 {
-    return static_cast<int>(m_SkillCool - SystemMgr::GetTimestamp());
+    return SaturateToInt(m_SkillCool - SystemMgr::GetTimestamp());
 }
 
 float Unit::GetSkillCoolPercent() const

@@ -1,5 +1,6 @@
 #include "game/heroes/levels/HeroAndFairyMgr.h"
 
+#include "engine/base/Saturate.h"
 #include "game/core/Guide.h"
 #include "game/core/Hub.h"
 #include "game/core/PrefsMgr.h"
@@ -39,7 +40,7 @@ int NextStep(int step)
 // The two largest units: hours and minutes, or minutes and seconds.
 std::string ClockText(double seconds)
 {
-    const std::chrono::hh_mm_ss time{std::chrono::seconds(std::max(static_cast<int>(seconds), 0))};
+    const std::chrono::hh_mm_ss time{std::chrono::seconds(std::max(SaturateToInt(seconds), 0))};
     const auto hours = static_cast<int>(time.hours().count());
     const auto minutes = static_cast<int>(time.minutes().count());
     const auto rest = static_cast<int>(time.seconds().count());

@@ -1,5 +1,6 @@
 #include "game/modes/colosseum/Standing.h"
 
+#include "engine/base/Saturate.h"
 #include "game/core/SystemMgr.h"
 #include "game/core/text/Texts.h"
 #include "game/player/PlayerMgr.h"
@@ -50,7 +51,7 @@ std::string DescribeColosseumTickets()
 
     const float reduction = Player().GetPlayerSkillBuff(AbilityType::ReduceColosseumWaitTimeRate);
     const float share = std::max(0.0f, (PerMille - reduction) / PerMille);
-    const int seconds = static_cast<int>(SecondsToRecharge(TicketId::Colosseum) * share);
+    const int seconds = SaturateToInt(SecondsToRecharge(TicketId::Colosseum) * share);
     return count + '\n' +
            Format(Text::ColosseumNextTicket, seconds / SecondsPerMinute % MinutesPerHour, seconds % SecondsPerMinute);
 }
@@ -60,7 +61,7 @@ std::string DescribeOpponentRefreshes()
     const int refreshes = Player().GetChargedItem(TicketId::OpponentRefresh);
     if (refreshes > 0)
         return Format(Text::OpponentRefresh, refreshes, Tables().GetChargedItemMax(TicketId::OpponentRefresh));
-    const int seconds = static_cast<int>(SecondsToRecharge(TicketId::OpponentRefresh));
+    const int seconds = SaturateToInt(SecondsToRecharge(TicketId::OpponentRefresh));
     return Format(Text::OpponentRefreshWait, seconds / SecondsPerMinute, seconds % SecondsPerMinute);
 }
 

@@ -1,5 +1,6 @@
 #include "game/modes/expedition/ExpeditionRules.h"
 
+#include "engine/base/Saturate.h"
 #include "game/core/SystemMgr.h"
 #include "game/player/PlayerMgr.h"
 #include "game/tables/CSVMgr.h"
@@ -64,7 +65,7 @@ int CalBonusPercent(std::span<const int> heroes)
 
 int CalFinishDiamond(double secondsLeft)
 {
-    return (static_cast<int>(secondsLeft) / PriceStepSeconds + 1) * PriceStepDiamonds;
+    return (SaturateToInt(secondsLeft) / PriceStepSeconds + 1) * PriceStepDiamonds;
 }
 
 int RollToTier(int roll, double commonPerMille, double rarePerMille)
