@@ -23,7 +23,7 @@ public:
     void Show(Callback onFinished, TextId button, TextId title, const std::string& info, const Reward& reward,
               int seconds = 0);
 
-    void Click_Close();
+    void Click_Close() override;
 
 private:
     void Fill(Callback onFinished, TextId button, TextId title, const std::string& info, const Reward* reward);

@@ -1,6 +1,7 @@
 #include "game/core/Popup.h"
 
 #include "game/core/PopupMgr.h"
+#include "game/core/Sounds.h"
 
 namespace game {
 
@@ -29,6 +30,12 @@ void Popup::Close()
     if (m_Escape)
         PopupMgr::Instance()->RemovePopup(GetNode());
     m_Visible->SetActive(false);
+}
+
+void Popup::Click_Close()
+{
+    PlayClick();
+    Close();
 }
 
 void Popup::OnDestroy()

@@ -20,6 +20,9 @@ public:
 
     void Open();
     virtual void Close();
+    // The close button's handler, which the back key calls too: a click, then Close. A screen that does more
+    // on the way out overrides it.
+    virtual void Click_Close();
     bool IsOpen() const { return m_Visible->IsActive(); }
 
     void OnDestroy() override;

@@ -1,6 +1,5 @@
 #include "game/core/QuitMgr.h"
 
-#include "game/core/Sounds.h"
 #include "game/core/SystemMgr.h"
 
 namespace game {
@@ -15,12 +14,6 @@ void QuitMgr::Click_Accept()
 {
     Click_Close();
     System().Quit();
-}
-
-void QuitMgr::Click_Close()
-{
-    PlayClick();
-    Close();
 }
 
 }  // namespace game

@@ -10,7 +10,6 @@ public:
     void Bind(ui::Layout& layout) override;
     void Show() { Open(); }
     void Click_Accept();
-    void Click_Close();
 };
 
 }  // namespace game

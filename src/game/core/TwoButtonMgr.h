@@ -25,7 +25,7 @@ public:
               const ItemLine& line);
 
     void Click_OK() { Answer(m_OnConfirm); }
-    void Click_Close() { Answer(m_OnCancel); }
+    void Click_Close() override { Answer(m_OnCancel); }
 
 private:
     void Answer(Callback chosen);

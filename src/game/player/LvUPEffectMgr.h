@@ -9,7 +9,7 @@ class LvUPEffectMgr final : public NormalPopup<LvUPEffectMgr> {
 public:
     void Bind(ui::Layout& layout) override;
     void Show();
-    void Click_Close();
+    void Click_Close() override;
 
 private:
     void SetScreen();

@@ -56,10 +56,4 @@ void TermMgr::Click_Term(int term)
     }
 }
 
-void TermMgr::Click_Close()
-{
-    PlayClick();
-    Close();
-}
-
 }  // namespace game

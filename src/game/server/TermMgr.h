@@ -17,7 +17,6 @@ public:
 private:
     static std::string LoadTermText(int term);
     void Click_Term(int term);
-    void Click_Close();
 
     std::vector<Handle<Node>> m_TermCheck;
     Mode m_Option = Mode::ReadOnly;

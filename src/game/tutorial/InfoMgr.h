@@ -10,7 +10,7 @@ public:
     void Bind(ui::Layout& layout) override;
 
     void Show(Callback onClosed);
-    void Click_Close();
+    void Click_Close() override;
 
 private:
     Callback m_OnClosed;

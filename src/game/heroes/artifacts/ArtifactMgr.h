@@ -29,7 +29,7 @@ public:
     // While an effect runs nothing can be touched, and the popup cannot be shut.
     void SetWaiting(bool waiting) { m_Waiting->SetActive(waiting); }
 
-    void Click_Close();
+    void Click_Close() override;
 
 private:
     void GetList();

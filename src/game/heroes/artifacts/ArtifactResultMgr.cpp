@@ -33,10 +33,4 @@ void ArtifactResultMgr::Show(bool success, TextId message, const std::optional<O
         PlaySound(Fx::Reward);
 }
 
-void ArtifactResultMgr::Click_Close()
-{
-    PlayClick();
-    Close();
-}
-
 }  // namespace game

@@ -14,7 +14,6 @@ public:
     void Bind(ui::Layout& layout) override;
 
     void Show(bool success, TextId message, const std::optional<OwnedArtifact>& artifact);
-    void Click_Close();
 
 private:
     GoodsIcon m_Icon;

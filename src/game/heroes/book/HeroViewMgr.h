@@ -12,7 +12,7 @@ public:
     void Bind(ui::Layout& layout) override;
 
     void Show();
-    void Click_Close();
+    void Click_Close() override;
 
 private:
     void SetScreen();

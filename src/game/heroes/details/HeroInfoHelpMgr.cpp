@@ -46,10 +46,4 @@ void HeroInfoHelpMgr::Click_Tab(Tab tab)
         m_TabViews[page]->SetActive(page == static_cast<size_t>(tab));
 }
 
-void HeroInfoHelpMgr::Click_Close()
-{
-    PlayClick();
-    Close();
-}
-
 }  // namespace game

@@ -14,7 +14,6 @@ public:
 
     void Show();
     void Click_Tab(Tab tab);
-    void Click_Close();
 
 private:
     std::vector<Handle<ui::Button>> m_TabButtons;

@@ -25,7 +25,7 @@ public:
     void Click_Summon();
     void Click_Awaken();
     void Click_Upgrade();
-    void Click_Close();
+    void Click_Close() override;
 
 private:
     void SetScreen();

@@ -25,7 +25,7 @@ public:
     int GetSelectedItem() const { return m_SelectedItem; }
     void SelectItem(int row);
 
-    void Click_Close();
+    void Click_Close() override;
 
 private:
     bool Lists(Tab tab) const { return m_Selected == Tab::All || m_Selected == tab; }

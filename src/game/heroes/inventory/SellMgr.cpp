@@ -73,10 +73,4 @@ void SellMgr::Click_Sell()
     Close();
 }
 
-void SellMgr::Click_Close()
-{
-    PlayClick();
-    Close();
-}
-
 }  // namespace game

@@ -13,7 +13,6 @@ public:
 
     void Show(int item);
     void Click_Sell();
-    void Click_Close();
 
 private:
     int GetMostToSell() const;

@@ -1,6 +1,5 @@
 #include "game/heroes/levels/FairyAlbumMgr.h"
 
-#include "game/core/Sounds.h"
 #include "game/heroes/levels/FairyAlbumItem.h"
 #include "game/tables/CSVMgr.h"
 
@@ -16,12 +15,6 @@ void FairyAlbumMgr::Show()
 {
     Open();
     m_List->Fill(Tables().GetFairyAlbumCount());
-}
-
-void FairyAlbumMgr::Click_Close()
-{
-    PlayClick();
-    Close();
 }
 
 }  // namespace game

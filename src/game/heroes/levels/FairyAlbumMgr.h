@@ -11,7 +11,6 @@ public:
     void Bind(ui::Layout& layout) override;
 
     void Show();
-    void Click_Close();
 
 private:
     Handle<DynamicScroll> m_List;

@@ -22,7 +22,7 @@ public:
 
     void Click_FairyLvUp();
     void Click_Up();
-    void Click_Close();
+    void Click_Close() override;
 
 private:
     void SetHeroes();

@@ -35,7 +35,7 @@ public:
     void ChangeHero(int hero);
 
     void Click_OK();
-    void Click_Close();
+    void Click_Close() override;
 
 private:
     void SetMode(TextId title, TextId hint, bool editing);

@@ -32,10 +32,4 @@ void TeamColorMgr::Click_Tab(Tab tab)
     GetLayout().Get("None")->SetActive(m_PE_IDX.empty());
 }
 
-void TeamColorMgr::Click_Close()
-{
-    PlayClick();
-    Close();
-}
-
 }  // namespace game

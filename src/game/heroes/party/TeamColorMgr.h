@@ -18,7 +18,6 @@ public:
     int GetTeamColorIDX(int position) const { return m_PE_IDX.at(position); }
 
     void Click_Tab(Tab tab);
-    void Click_Close();
 
 private:
     Handle<DynamicScroll> m_List;

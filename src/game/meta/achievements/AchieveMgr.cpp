@@ -78,10 +78,4 @@ void AchieveMgr::Click_ReceiveAll()
         ShowMessage(Text::RewardReceived);
 }
 
-void AchieveMgr::Click_Close()
-{
-    PlayClick();
-    Close();
-}
-
 }  // namespace game

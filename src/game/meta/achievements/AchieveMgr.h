@@ -18,7 +18,6 @@ public:
 private:
     void Click_Tab(AchievementCategory category);
     void Click_ReceiveAll();
-    void Click_Close();
 
     Handle<DynamicScroll> m_List;
     std::vector<Handle<ui::Button>> m_Tab;

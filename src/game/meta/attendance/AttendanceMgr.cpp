@@ -2,7 +2,6 @@
 
 #include "engine/ui/Widgets.h"
 #include "game/core/Guide.h"
-#include "game/core/Sounds.h"
 #include "game/meta/attendance/AttendanceItem.h"
 #include "game/meta/mail/MailMgr.h"
 #include "game/player/PlayerMgr.h"
@@ -49,12 +48,6 @@ void AttendanceMgr::Click_Receive()
 {
     Click_Close();
     MailMgr::Instance()->Show();
-}
-
-void AttendanceMgr::Click_Close()
-{
-    PlayClick();
-    Close();
 }
 
 }  // namespace game

@@ -19,7 +19,6 @@ public:
 private:
     void SetScreen();
     void Click_Receive();
-    void Click_Close();
 
     Handle<RewardIcon> m_Today;
     std::vector<Handle<AttendanceItem>> m_AttendanceItem;

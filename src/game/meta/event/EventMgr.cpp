@@ -73,10 +73,4 @@ void EventMgr::Click_FinalReward()
     ClaimMission(m_Final, FinalMission());
 }
 
-void EventMgr::Click_Close()
-{
-    PlayClick();
-    Close();
-}
-
 }  // namespace game

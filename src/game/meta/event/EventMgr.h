@@ -18,7 +18,6 @@ public:
 private:
     void Click_Tab(int tab);
     void Click_FinalReward();
-    void Click_Close();
 
     Handle<DynamicScroll> m_List;
     std::vector<Handle<ui::Button>> m_Tabs;

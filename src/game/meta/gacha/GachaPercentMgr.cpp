@@ -1,7 +1,6 @@
 #include "game/meta/gacha/GachaPercentMgr.h"
 
 #include "engine/ui/Widgets.h"
-#include "game/core/Sounds.h"
 #include "game/tables/CSVMgr.h"
 #include "text/meta.h"
 
@@ -53,12 +52,6 @@ void GachaPercentMgr::AddOdds(std::string heading, int kind)
         const size_t comma = info.rfind(',');
         m_Lines.push_back({info.substr(0, comma), info.substr(comma + 1)});
     }
-}
-
-void GachaPercentMgr::Click_Close()
-{
-    PlayClick();
-    Close();
 }
 
 }  // namespace game

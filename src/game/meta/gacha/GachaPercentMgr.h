@@ -20,7 +20,6 @@ public:
 
 private:
     void AddOdds(std::string heading, int kind);
-    void Click_Close();
 
     Handle<DynamicScroll> m_List;
     std::vector<Line> m_Lines;

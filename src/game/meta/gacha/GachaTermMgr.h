@@ -1,7 +1,6 @@
 #pragma once
 
 #include "game/core/Popup.h"
-#include "game/core/Sounds.h"
 
 namespace game {
 
@@ -10,13 +9,6 @@ class GachaTermMgr final : public NormalPopup<GachaTermMgr> {
 public:
     void Bind(ui::Layout& /*layout*/) override { AddHandler("Click_Close", &GachaTermMgr::Click_Close); }
     void Show() { Open(); }
-
-private:
-    void Click_Close()
-    {
-        PlayClick();
-        Close();
-    }
 };
 
 }  // namespace game

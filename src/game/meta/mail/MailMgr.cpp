@@ -107,10 +107,4 @@ void MailMgr::Click_ReceiveAll()
         ShowMessage(Text::MailOpenBoxesSingly);
 }
 
-void MailMgr::Click_Close()
-{
-    PlayClick();
-    Close();
-}
-
 }  // namespace game

@@ -25,7 +25,6 @@ private:
     void SetScroll();
     Reward OpenBox(int position);
     void Click_ReceiveAll();
-    void Click_Close();
 
     Handle<DynamicScroll> m_List;
     Handle<ui::Widget> m_EmptyNote;

@@ -70,10 +70,4 @@ void ProfileMgr::Click_OK()
     Network().UpdatePlayerName();
 }
 
-void ProfileMgr::Click_Close()
-{
-    PlayClick();
-    Close();
-}
-
 }  // namespace game

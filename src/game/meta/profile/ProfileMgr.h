@@ -16,7 +16,6 @@ public:
 private:
     void SetScreen();
     void Click_OK();
-    void Click_Close();
 
     Handle<ui::TextInput> m_NameInput;
     Handle<ui::Bar> m_Experience;

@@ -21,7 +21,7 @@ private:
     void ResetScroll();
     void Click_Tab(RankingType type);
     void Click_Reward();
-    void Click_Close();
+    void Click_Close() override;
 
     Handle<DynamicScroll> m_List;
     std::vector<Handle<ui::Button>> m_Tab;

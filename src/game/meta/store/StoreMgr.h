@@ -40,7 +40,7 @@ private:
     void Click_Tab(StoreTab tab);
     void Click_Change();
     void Click_Term();
-    void Click_Close();
+    void Click_Close() override;
 
     Handle<DynamicScroll> m_Offers;
     Handle<DynamicScroll> m_DailyOffers;

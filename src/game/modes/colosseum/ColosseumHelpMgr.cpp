@@ -47,10 +47,4 @@ void ColosseumHelpMgr::Tab_Reward()
     Guide::Get().Notify({Script::Colosseum});
 }
 
-void ColosseumHelpMgr::Click_Close()
-{
-    PlayClick();
-    Close();
-}
-
 }  // namespace game

@@ -11,7 +11,6 @@ public:
     void Show();
     void Tab_Rule();
     void Tab_Reward();
-    void Click_Close();
 
 private:
     enum class Page { Rules, Rewards };

@@ -19,7 +19,7 @@ public:
     void SetScreen();
     void Update() override;
 
-    void Click_Close();
+    void Click_Close() override;
     void Click_Enter();
     void Click_Party();
     void Click_Rank();

@@ -20,7 +20,7 @@ public:
     void SetScreen();
     void Update() override;
 
-    void Click_Close();
+    void Click_Close() override;
     void Click_Reflash();
 
 private:

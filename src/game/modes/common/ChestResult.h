@@ -15,7 +15,7 @@ public:
     void Show();
 
     void Click_Box(int chest);
-    void Click_Close();
+    void Click_Close() override;
 
 protected:
     struct Terms {

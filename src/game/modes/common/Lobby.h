@@ -15,7 +15,7 @@ namespace game {
 // entries and its rows, and its close button leads one step back.
 class Lobby : public ListPopup {
 public:
-    virtual void Click_Close();
+    void Click_Close() override;
 
 protected:
     template <class Item>

@@ -230,10 +230,4 @@ void ExplorationListMgr::Click_Box(int box)
     ToolTipMgr::Instance()->Show(GetLayout().GetAll("Box").at(box)->GetCanvasPosition(), RewardType::RewardBox, group);
 }
 
-void ExplorationListMgr::Click_Close()
-{
-    PlayClick();
-    Close();
-}
-
 }  // namespace game

@@ -25,7 +25,6 @@ public:
     // Rolls for the bonus that may follow a reward.
     void CheckBonus() const;
 
-    void Click_Close();
     void Click_HeroSlot(int slot);
     void Click_Auto();
     void Click_Start();

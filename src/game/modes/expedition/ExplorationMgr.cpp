@@ -1,6 +1,5 @@
 #include "game/modes/expedition/ExplorationMgr.h"
 
-#include "game/core/Sounds.h"
 #include "game/modes/expedition/ExplorationItem.h"
 
 namespace game {
@@ -24,12 +23,6 @@ void ExplorationMgr::SetScreen()
 {
     for (int area = 0; const auto& item : m_ExplorationItem)
         item->SetItem(area++);
-}
-
-void ExplorationMgr::Click_Close()
-{
-    PlayClick();
-    Close();
 }
 
 }  // namespace game

@@ -12,7 +12,6 @@ public:
     void Bind(ui::Layout& layout) override;
     void Show();
     void SetScreen();
-    void Click_Close();
 
 private:
     std::vector<Handle<ExplorationItem>> m_ExplorationItem;

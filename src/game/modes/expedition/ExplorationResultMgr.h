@@ -14,7 +14,7 @@ public:
 
     void Bind(ui::Layout& layout) override;
     void Show(int group, Find find);
-    void Click_Close();
+    void Click_Close() override;
 
 private:
     void SetScreen(int group);

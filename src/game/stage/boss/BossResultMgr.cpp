@@ -121,12 +121,6 @@ void BossResultMgr::OfferClose()
     StartRoutine(CountdownRoutine, CloseTimer());
 }
 
-void BossResultMgr::Click_Close()
-{
-    PlayClick();
-    Close();
-}
-
 Routine BossResultMgr::BoxTimer()
 {
     for (int left = CountdownSeconds; left > 0; --left) {

@@ -19,7 +19,6 @@ public:
 
 private:
     void Click_Box();
-    void Click_Close();
 
     void Show(bool victory);
     void OpenChest();

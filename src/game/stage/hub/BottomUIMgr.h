@@ -19,7 +19,7 @@ public:
     void SetScreen();
 
     // Lowers the sheet and closes every screen that the bar opens; the bar itself stays.
-    void Click_Close();
+    void Click_Close() override;
     void Click_Face();
     void Click_Tower() { SlideUp(Button::Challenge, Contents::Tower); }
 

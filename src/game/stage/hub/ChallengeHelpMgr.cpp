@@ -1,7 +1,6 @@
 #include "game/stage/hub/ChallengeHelpMgr.h"
 
 #include "game/core/Sounds.h"
-#include "game/stage/hub/AfterClick.h"
 
 namespace game {
 
@@ -10,7 +9,7 @@ void ChallengeHelpMgr::Bind(ui::Layout& layout)
     m_TabButtons = layout.GetAll<ui::Button>("Tab");
     m_TabViews = layout.GetAll("Page");
     AddHandler("Click_Tab", &ChallengeHelpMgr::Click_Tab);
-    AddHandler("Click_Close", AfterClick([this] { Close(); }));
+    AddHandler("Click_Close", &ChallengeHelpMgr::Click_Close);
 }
 
 void ChallengeHelpMgr::Show()

@@ -4,7 +4,6 @@
 #include "game/core/Sounds.h"
 #include "game/core/SystemMgr.h"
 #include "game/player/PlayerMgr.h"
-#include "game/stage/hub/AfterClick.h"
 #include "game/stage/hub/BottomUIMgr.h"
 #include "game/stage/hub/StageUIMgr.h"
 #include "game/stage/hub/Unlocks.h"
@@ -28,7 +27,7 @@ bool MaySkip()
 void QuickBossMgr::Bind(ui::Layout& /*layout*/)
 {
     AddHandler("Click_QuickBoss", &QuickBossMgr::Click_QuickBoss);
-    AddHandler("Click_Close", AfterClick([this] { Close(); }));
+    AddHandler("Click_Close", &QuickBossMgr::Click_Close);
 }
 
 void QuickBossMgr::Show()

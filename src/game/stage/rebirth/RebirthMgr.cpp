@@ -12,7 +12,6 @@
 #include "game/core/text/Texts.h"
 #include "game/player/PlayerMgr.h"
 #include "game/server/NetworkMgr.h"
-#include "game/stage/hub/AfterClick.h"
 #include "text/common.h"
 #include "text/hub.h"
 
@@ -70,7 +69,7 @@ void RebirthMgr::Bind(ui::Layout& layout)
 
     AddHandler("Click_Rebirth", &RebirthMgr::Click_Rebirth);
     AddHandler("Click_RebirthBonus", &RebirthMgr::Click_RebirthBonus);
-    AddHandler("Click_Close", AfterClick([this] { Close(); }));
+    AddHandler("Click_Close", &RebirthMgr::Click_Close);
 }
 
 void RebirthMgr::Show()

@@ -3,7 +3,6 @@
 #include "game/core/Guide.h"
 #include "game/core/Sounds.h"
 #include "game/player/PlayerMgr.h"
-#include "game/stage/hub/AfterClick.h"
 #include "game/stage/rebirth/ResurrectionItem.h"
 #include "game/tables/CSVMgr.h"
 
@@ -16,7 +15,7 @@ void ResurrectionMgr::Bind(ui::Layout& layout)
     m_Stones = {layout.Get<ui::Label>("Stones/Amount"), Counter::Grouped};
     m_Diamonds = {layout.Get<ui::Label>("Diamonds/Amount"), Counter::Grouped};
     AddHandler("Click_Tab", &ResurrectionMgr::Click_Tab);
-    AddHandler("Click_Close", AfterClick([this] { Close(); }));
+    AddHandler("Click_Close", &ResurrectionMgr::Click_Close);
 }
 
 void ResurrectionMgr::Show()

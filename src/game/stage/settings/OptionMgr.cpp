@@ -35,7 +35,7 @@ void OptionMgr::Bind(ui::Layout& /*layout*/)
     BindVolume("Effects", SoundGroup::Effects);
     BindVolume("Music", SoundGroup::Music);
 
-    AddHandler("Click_Close", AfterClick([this] { Close(); }));
+    AddHandler("Click_Close", &OptionMgr::Click_Close);
     AddHandler("Click_CameraShakeOnOff", AfterClick([this] { ToggleCameraShake(); }));
     AddHandler("Click_Language", AfterClick([this] { NextLanguage(); }));
     AddHandler("Click_GameCenter",

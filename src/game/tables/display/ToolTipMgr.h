@@ -14,7 +14,7 @@ public:
 
     // At a position on the canvas. It stays shut for a kind of which there is nothing to say.
     void Show(Vec2 position, RewardType type, int id);
-    void Click_Close() { Close(); }
+    void Click_Close() override { Close(); }
 
 private:
     void SetPosition(Vec2 position);
