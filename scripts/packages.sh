@@ -11,7 +11,7 @@ PLAY_PACKAGES=(
 
 CHECK_PACKAGES=(
     "${PLAY_PACKAGES[@]}"
-    libgtest-dev libgmock-dev libbenchmark-dev clang-format clang-tidy postgresql xvfb xauth xdotool
+    libgtest-dev libgmock-dev libbenchmark-dev clang-format clang-tidy postgresql xvfb xauth xdotool iproute2
 )
 
 install_missing() {

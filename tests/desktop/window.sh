@@ -4,7 +4,7 @@
 set -euo pipefail
 bin=$1
 
-if [ -z "${INSIDE_XVFB-}" ]; then
+if [ -z "${INSIDE_NETWORK-}" ]; then
     export XDG_DATA_HOME=$(mktemp -d)
     trap 'rm -rf "$XDG_DATA_HOME"' EXIT
 
@@ -14,8 +14,22 @@ if [ -z "${INSIDE_XVFB-}" ]; then
     message=$(XDG_DATA_HOME=/dev/null "$bin/evermarch" 2>&1) && exit 1
     grep -q "cannot save" <<<"$message"
 
-    INSIDE_XVFB=1 xvfb-run --auto-servernum --server-args="-screen 0 1280x720x24" "$0" "$bin"
+    # The game knows its server only by the fixed port of its settings, so the test's server and game run in a
+    # network of their own, where the port cannot be taken by a running ./play or another run of this test. Root
+    # may make one outright; anyone else as root of a new user namespace. The display goes in there with them,
+    # since X listens on a socket of the network too.
+    [ "$(id -u)" = 0 ] && private=(unshare --net) || private=(unshare --map-root-user --net)
+    if ! "${private[@]}" true 2>/dev/null; then
+        echo "window.sh: cannot make a private network (${private[*]} is refused here), so the game's port could clash" >&2
+        exit 1
+    fi
+    INSIDE_NETWORK=1 "${private[@]}" "$0" "$bin"
     exit
+fi
+
+if [ -z "${INSIDE_XVFB-}" ]; then
+    ip link set lo up
+    INSIDE_XVFB=1 exec xvfb-run --auto-servernum --server-args="-screen 0 1280x720x24" "$0" "$bin"
 fi
 
 trap 'kill $(jobs -p) 2>/dev/null || true' EXIT
