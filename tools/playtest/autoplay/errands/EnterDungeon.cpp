@@ -11,9 +11,6 @@ using namespace game;
 
 namespace {
 
-// Enough for the bonus of the next two rebirths.
-constexpr int SparedDiamonds = 100;
-
 struct Visit {
     int dungeon = 0;
     int level = 0;
