@@ -54,11 +54,12 @@ TEST_F(WholeGame, ANewPlayerSeesEveryTutorialAndModeWithinAnEvening)
         EXPECT_GT(rebirth["stage"], std::exchange(furthest, rebirth["stage"]));
     }
 
-    // The first level can be won when a mode opens, and the last cannot. The tower's last starts at floor 41.
+    // The first level can be won when a mode opens, and the last cannot: the third dungeon, raid or rival on offer,
+    // and the tower from floor 41.
     EXPECT_THAT(WonBy(report, "Dungeon", 2), AllOf(Contains(1), Each(Lt(3))));
     EXPECT_THAT(WonBy(report, "Raid", 3), AllOf(Contains(1), Each(Lt(3))));
     EXPECT_THAT(WonBy(report, "Tower", 4), AllOf(Contains(1), Each(Lt(41))));
-    EXPECT_THAT(WonBy(report, "Colosseum", 5), Contains(1));
+    EXPECT_THAT(WonBy(report, "Colosseum", 5), AllOf(Contains(1), Each(Lt(3))));
 
     // After a new login the account knows only the tutorials that the server was told of.
     Run("drain\n expect /missing []\n expect /restarts 0\n away 1\n until scene:Stage");

@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cmath>
 
 namespace playtest {
@@ -23,17 +24,31 @@ double Minutes(double seconds)
     return std::round(seconds / SecondsInTenth) / 10;
 }
 
-std::optional<int> LevelBeingFought(std::string_view scene)
+struct Challenge {
+    int place = 0;
+    int level = 0;
+};
+
+std::optional<Challenge> BeingFought(std::string_view scene)
 {
-    if (scene == SceneName::Dungeon)
-        return Tables().GetDungeonDifficulty(Player().GetPlayDungeon());
-    if (scene == SceneName::Raid)
-        return Tables().GetRaidDifficulty(Player().GetPlayRaidIDX());
+    if (scene == SceneName::Dungeon) {
+        const int dungeon = Player().GetPlayDungeon();
+        return Challenge{Tables().GetDungeonContentType(dungeon), Tables().GetDungeonDifficulty(dungeon)};
+    }
+    if (scene == SceneName::Raid) {
+        const int raid = Player().GetPlayRaidIDX();
+        return Challenge{Tables().GetRaidType(raid), Tables().GetRaidDifficulty(raid)};
+    }
     if (scene == SceneName::Tower)
-        return Player().GetFloor();
+        return Challenge{.level = Player().GetFloor()};
     if (scene == SceneName::Colosseum)
-        return OpponentMgr::Instance()->GetSelected();
+        return Challenge{.level = OpponentMgr::Instance()->GetSelected()};
     return std::nullopt;
+}
+
+bool HasPlaces(std::string_view mode)
+{
+    return mode == SceneName::Dungeon || mode == SceneName::Raid;
 }
 
 // A number that rises with every win in the mode.
@@ -85,17 +100,20 @@ void Diary::WatchModes()
     }
     if (m_Fighting)
         return;
-    if (const std::optional<int> level = LevelBeingFought(scene)) {
-        m_Fighting = {.mode = scene, .level = *level, .rebirths = Player().GetResurrection()};
+    if (const std::optional<Challenge> challenge = BeingFought(scene)) {
+        m_Fighting = {.mode = scene,
+                      .place = challenge->place,
+                      .level = challenge->level,
+                      .rebirths = Player().GetResurrection()};
         m_WinsBefore = CountWins(scene);
     }
 }
 
-int Diary::ChooseLevel(std::string_view mode, int levels) const
+int Diary::ChooseLevel(std::string_view mode, int levels, int place) const
 {
     int level = 0;
     for (const Battle& battle : m_Battles) {
-        if (battle.mode != mode)
+        if (battle.mode != mode || battle.place != place)
             continue;
         const bool isWorthAnotherTry = battle.rebirths < Player().GetResurrection();
         if (battle.won)
@@ -104,6 +122,23 @@ int Diary::ChooseLevel(std::string_view mode, int levels) const
             levels = std::min(levels, battle.level);
     }
     return std::max(0, std::min(level, levels - 1));
+}
+
+bool Diary::HasWon(std::string_view mode, int level, int place) const
+{
+    return std::ranges::any_of(m_Battles, [&](const Battle& battle) {
+        return battle.mode == mode && battle.place == place && battle.level == level && battle.won;
+    });
+}
+
+int Diary::ChoosePlace(std::string_view mode, const std::vector<int>& places) const
+{
+    const auto wins = [&](int place) {
+        return std::ranges::count_if(m_Battles, [&](const Battle& battle) {
+            return battle.mode == mode && battle.place == place && battle.won;
+        });
+    };
+    return places.empty() ? 0 : std::ranges::min(places, {}, wins);
 }
 
 json Diary::Report() const
@@ -128,7 +163,10 @@ json Diary::Report() const
         json& mode = report["modes"][battle.mode];
         if (mode.is_null())
             mode = {{"won", json::array()}, {"lost", json::array()}};
-        mode[battle.won ? "won" : "lost"].push_back({{"level", battle.level + 1}, {"rebirths", battle.rebirths}});
+        json entry{{"level", battle.level + 1}, {"rebirths", battle.rebirths}};
+        if (HasPlaces(battle.mode))
+            entry["place"] = battle.place + 1;
+        mode[battle.won ? "won" : "lost"].push_back(entry);
     }
     return report;
 }

@@ -3,13 +3,15 @@
 #include "game/tables/CSVMgr.h"
 #include "playtest/autoplay/errands/Errands.h"
 
+#include <numeric>
+
 namespace playtest {
 
 using namespace game;
 
 namespace {
 
-// Spends the tickets on the first raid, on the hardest level that promises a win.
+// Spends the tickets on the raid that has been won least, on the hardest level that promises a win.
 class Raid final : public Errand {
 public:
     using Errand::Errand;
@@ -18,8 +20,11 @@ public:
 
     void Run() override
     {
-        const int level = m_Diary.ChooseLevel(SceneName::Raid, Tables().GetRaidDifficultyCnt(0));
-        if (m_Hands.Tap({"Menu/Challenge", "Raid"}) && m_Hands.TapRow(0, "Enter") && m_Hands.TapRow(level, "Enter"))
+        std::vector<int> raids(Tables().GetRaidTypeCnt());
+        std::iota(raids.begin(), raids.end(), 0);
+        const int raid = m_Diary.ChoosePlace(SceneName::Raid, raids);
+        const int level = m_Diary.ChooseLevel(SceneName::Raid, Tables().GetRaidDifficultyCnt(raid), raid);
+        if (m_Hands.Tap({"Menu/Challenge", "Raid"}) && m_Hands.TapRow(raid, "Enter") && m_Hands.TapRow(level, "Enter"))
             m_Hands.WaitForScene(SceneName::Raid);
     }
 };

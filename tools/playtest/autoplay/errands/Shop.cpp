@@ -15,8 +15,6 @@ namespace {
 constexpr int Summons = static_cast<int>(StoreTab::Summon);
 constexpr int Boosts = static_cast<int>(StoreTab::Boosts);
 constexpr double RestSeconds = 5;
-// Enough for the bonus of the next two rebirths.
-constexpr int SparedDiamonds = 100;
 
 struct Offer {
     int tab = 0;

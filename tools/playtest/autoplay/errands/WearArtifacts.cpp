@@ -49,11 +49,13 @@ public:
     }
 
 private:
+    // Takes it off, or puts it on once asked whether to.
     bool Toggle(int id)
     {
+        const bool worn = Player().GetArtifactEquip(id) > 0;
         for (int row = 0; row < Player().GetArtifactCnt(); ++row) {
             if (InventoryMgr::Instance()->GetEntry(row).id == id)
-                return m_Hands.TapRow(row) && m_Hands.Tap("Use");
+                return m_Hands.TapRow(row) && m_Hands.Tap("Use") && (worn || m_Hands.Confirm());
         }
         return false;
     }
