@@ -59,6 +59,12 @@ TEST_P(Contests, EachChannelHasFourRankings)
     EXPECT_EQ(Column(colosseum["Ranking"], "C_Score"), Json({5000, 70, 40, 30, 20}));
     ExpectMembers(colosseum["Ranking"][0], R"({"C_Rank": 1, "Name": "Rival5000", "C_HeroSlot0": 3})");
     ExpectMembers(colosseum, R"({"MyRank": 4, "MyScore": 30, "MyHero0": -1, "MyHero1": 2})");
+
+    // Who has neither fought nor gained a point this season stands on neither board, not at its head.
+    const Device newcomer = NewPlayer("newcomer");
+    for (const int tab : {2, 3})
+        EXPECT_FALSE(Ranking(newcomer, tab).contains("MyRank")) << tab;
+    EXPECT_EQ(Ranking(newcomer, 1)["MyRank"], 3);
 }
 
 TEST_P(Contests, RanksAgreeWithCountingOnBothSidesOfEveryTallyBoundary)

@@ -139,7 +139,10 @@ TEST_P(Protocol, RacingRequestsMakeOneAccountAndLoseNoGain)
 
     std::vector<int> expected(Racers + 1, Gains);
     expected.front() = Racers * Gains;
-    const Json ranking = NewPlayer("idle").Ask("SelectRanking", {{"R_Type", 3}});
+    const Device idle = NewPlayer("idle");
+    idle.SetPlayer({{"BattlePoint", 0}});
+    expected.push_back(0);
+    const Json ranking = idle.Ask("SelectRanking", {{"R_Type", 3}});
     EXPECT_EQ(Column(ranking["Ranking"], "BattlePoint"), Json(expected));
     EXPECT_EQ(ranking["MyRank"], Racers + 2);
 }

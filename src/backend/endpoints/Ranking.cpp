@@ -69,8 +69,12 @@ void SelectRanking(Call& call)
             lines.push_back(Line(RowKeys.at(tab), static_cast<int>(above) + 1, score, *profile));
     }
 
-    const int score = board.OwnScore();
-    call.reply.update(Line(OwnKeys, board.RankOf(score), score, Profile(call, kind, call.account.id).value()));
+    // Whoever has not entered the board yet, such as a new season's, has no place on it: it would read as first.
+    const std::optional<int> score = board.ScoreOf(call.account.id);
+    if (!score)
+        return;
+    if (const std::optional<Row> profile = Profile(call, kind, call.account.id))
+        call.reply.update(Line(OwnKeys, board.RankOf(*score), *score, *profile));
 }
 
 }  // namespace backend

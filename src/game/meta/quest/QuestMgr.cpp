@@ -9,6 +9,8 @@
 #include "text/common.h"
 #include "text/meta.h"
 
+#include <algorithm>
+
 namespace game {
 
 namespace {
@@ -39,8 +41,10 @@ void QuestMgr::Update()
     const double now =
         Player().GetAchievementProgress(AchievementCategory::Permanent, Tables().GetQuestAchieveType(m_Step));
     const int goal = Tables().GetQuestAchieveValue(m_Step);
-    m_Progress->SetText(Format("{0}/{1}", now, goal));
-    m_Progress->SetValue(now / goal);
+    // A goal that was met before its step began would otherwise read as more than done.
+    const double shown = std::min<double>(now, goal);
+    m_Progress->SetText(Format("{0}/{1}", shown, goal));
+    m_Progress->SetValue(shown / goal);
     m_Button->SetOn(now >= goal);
     m_ClaimableMark->SetActive(now >= goal);
 }

@@ -33,6 +33,7 @@ void RankingMgr::Bind(ui::Layout& layout)
     m_RewardArea = layout.Get("Season");
     m_RewardMarks = layout.GetEach({"Tab3/Badge", "Season/Badge"});
     m_Mine.Bind(*layout.Get<ui::Layout>("Mine"));
+    m_Unranked = layout.Get("Mine/Unranked");
     AddHandler("Click_Tab", &RankingMgr::Click_Tab);
     AddHandler("Click_Reward", &RankingMgr::Click_Reward);
     AddHandler("Click_Close", &RankingMgr::Click_Close);
@@ -61,6 +62,7 @@ void RankingMgr::OnRankingReceived(const RankingReply& reply)
     m_List->Fill(static_cast<int>(m_Rows.size()));
     if (reply.mine)
         m_Mine.Set(*reply.mine, Format(Text::RankingMyPlace, reply.mine->rank));
+    m_Unranked->SetActive(!reply.mine);
 }
 
 void RankingMgr::ResetScroll()
@@ -68,6 +70,7 @@ void RankingMgr::ResetScroll()
     m_List->Fill(0);
     m_Rows.clear();
     m_Mine.Clear();
+    m_Unranked->SetActive(false);
 }
 
 void RankingMgr::Click_Tab(RankingType type)
