@@ -69,7 +69,7 @@ void ResurrectionItem::SetScreen()
     const bool locked = Player().GetResurrection() < rebirths;
 
     m_Medal->SetSprite(tab == PlayerSkillTab::Premium ? "Title_10" : "Title_12");
-    m_Emblem->SetSprite(locked ? std::string("Icon_skilllock") : Format("Talent{0}", m_IDX));
+    m_Emblem->SetSprite(locked ? "Icon_skilllock" : "Icon_Contents_Skill");
     m_Level->SetText(Format("LV. {0}", level + 1));
     m_Name->SetText(Format("{0} (MAX {1})", Tables().GetPlayerSkillName(m_IDX), maxLevel + 1));
     m_Info->SetText(locked ? Format(Text::TalentLocked, rebirths)
