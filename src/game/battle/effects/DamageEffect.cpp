@@ -13,6 +13,10 @@ namespace {
 
 // In the order of NumberKind.
 constexpr std::array LayoutNames{"Damage", "Critical", "Heal", "Wound", "CriticalWound", "Dodge", "Miss"};
+// The tweens, in the order in which Awake asks for them.
+enum Motion { Rise, Pop, Fade };
+// Fainter than this, another number may lie over it.
+constexpr float ReadableAlpha = 0.5f;
 
 }  // namespace
 
@@ -23,17 +27,34 @@ void DamageEffect::Awake()
     const ui::Layout& layout = ui::Layout::Load("battle/numbers/" + name, GetNode());
     m_Label = layout.Get<ui::Label>("Text");
     m_Tweens = layout.GetEach<ui::Tween>({"Rise", "Pop", "Fade"});
-    m_Tweens.front()->OnFinished([this] { GetNode().SetActive(false); });
+    m_Tweens[Rise]->OnFinished([this] { GetNode().SetActive(false); });
 }
 
-void DamageEffect::Set(Vec3 point, Vec2 aside, const std::string& text)
+void DamageEffect::Set(Vec3 point, const std::string& text)
 {
     GetNode().SetActive(true);
     m_Pin->SetPoint(point);
-    m_Pin->SetPosition(aside);
+    m_Pin->SetPosition(Vec2(0));
     m_Label->SetText(text);
     for (const auto& tween : m_Tweens)
         tween->Restart();
+}
+
+void DamageEffect::MoveAside(Vec2 aside)
+{
+    m_Pin->SetPosition(aside);
+}
+
+std::optional<ui::Rect> DamageEffect::GetFootprint(float later) const
+{
+    const ui::Widget::Pose seen = m_Pin->GetPose();
+    if (!GetNode().IsActive() || seen.alpha <= 0 || m_Tweens[Fade]->Ahead(later).x < ReadableAlpha)
+        return std::nullopt;
+    const ui::Tween& rise = *m_Tweens[Rise];
+    const Vec2 risen = Vec2(rise.Ahead(later)) - Vec2(rise.GetTarget().LocalPosition());
+    const Vec2 centre = m_Label->GetCanvasTransform().Apply(m_Label->GetRect().Centre());
+    const float popped = m_Tweens[Pop]->Ahead(later).x;
+    return ui::Rect::Around(centre + seen.offset + risen, m_Label->GetSize() * popped);
 }
 
 }  // namespace game

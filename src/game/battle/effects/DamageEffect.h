@@ -1,6 +1,9 @@
 #pragma once
 
+#include "engine/ui/Rect.h"
 #include "game/core/SingleTon.h"
+
+#include <optional>
 
 namespace engine::ui {
 class Label;
@@ -21,8 +24,12 @@ public:
 
     void Awake() override;
 
-    // `aside` is an offset on the screen.
-    void Set(Vec3 point, Vec2 aside, const std::string& text);
+    void Set(Vec3 point, const std::string& text);
+    // An offset on the screen, from where it was set.
+    void MoveAside(Vec2 aside);
+    // Where its text will stand on the canvas after so many more seconds; nothing if it is out of sight or so
+    // faded by then that nobody reads it.
+    std::optional<ui::Rect> GetFootprint(float later) const;
 
 private:
     NumberKind m_Kind;
