@@ -45,16 +45,24 @@ void DamageEffect::MoveAside(Vec2 aside)
     m_Pin->SetPosition(aside);
 }
 
-std::optional<ui::Rect> DamageEffect::GetFootprint(float later) const
+std::vector<ui::Rect> DamageEffect::GetFootprints(float step, int most) const
 {
+    std::vector<ui::Rect> footprints;
     const ui::Widget::Pose seen = m_Pin->GetPose();
-    if (!GetNode().IsActive() || seen.alpha <= 0 || m_Tweens[Fade]->Ahead(later).x < ReadableAlpha)
-        return std::nullopt;
+    if (!GetNode().IsActive() || seen.alpha <= 0)
+        return footprints;
     const ui::Tween& rise = *m_Tweens[Rise];
-    const Vec2 risen = Vec2(rise.Ahead(later)) - Vec2(rise.GetTarget().LocalPosition());
-    const Vec2 centre = m_Label->GetCanvasTransform().Apply(m_Label->GetRect().Centre());
-    const float popped = m_Tweens[Pop]->Ahead(later).x;
-    return ui::Rect::Around(centre + seen.offset + risen, m_Label->GetSize() * popped);
+    const Vec2 unrisen = m_Label->GetCanvasTransform().Apply(m_Label->GetRect().Centre()) + seen.offset -
+                         Vec2(rise.GetTarget().LocalPosition());
+    const Vec2 size = m_Label->GetSize();
+    for (int look = 0; look < most; ++look) {
+        const float later = static_cast<float>(look) * step;
+        if (m_Tweens[Fade]->Ahead(later).x < ReadableAlpha)
+            break;
+        const float popped = m_Tweens[Pop]->Ahead(later).x;
+        footprints.push_back(ui::Rect::Around(unrisen + Vec2(rise.Ahead(later)), size * popped));
+    }
+    return footprints;
 }
 
 }  // namespace game

@@ -3,8 +3,6 @@
 #include "engine/ui/Rect.h"
 #include "game/core/SingleTon.h"
 
-#include <optional>
-
 namespace engine::ui {
 class Label;
 class Tween;
@@ -27,9 +25,9 @@ public:
     void Set(Vec3 point, const std::string& text);
     // An offset on the screen, from where it was set.
     void MoveAside(Vec2 aside);
-    // Where its text will stand on the canvas after so many more seconds; nothing if it is out of sight or so
-    // faded by then that nobody reads it.
-    std::optional<ui::Rect> GetFootprint(float later) const;
+    // Where its text will stand on the canvas at moments so many seconds apart, from now until it is so faded
+    // that nobody reads it; none while it is out of sight.
+    std::vector<ui::Rect> GetFootprints(float step, int most) const;
 
 private:
     NumberKind m_Kind;

@@ -96,28 +96,27 @@ void EffectMgr::CreateDamageEffect(const Node& target, NumberKind kind, const st
 // place is free, it takes the one where it covers least. Off the screen counts as covered.
 Vec2 EffectMgr::FindRoom(const DamageEffect& number) const
 {
-    std::vector<ui::Rect> own;
-    for (int look = 0; look < MostLooksAhead; ++look) {
-        const auto footprint = number.GetFootprint(static_cast<float>(look) * LookAheadStep);
-        if (!footprint)
-            break;
-        own.push_back(*footprint);
-    }
+    const std::vector<ui::Rect> own = number.GetFootprints(LookAheadStep, MostLooksAhead);
     if (own.empty())
         return Vec2(0);
+    const Vec2 step = own.back().Size() / 2.f;
+    ui::Rect reach = own.front();
+    for (const ui::Rect& footprint : own)
+        reach = {glm::min(reach.min, footprint.min), glm::max(reach.max, footprint.max)};
+    reach = {reach.min - step * Vec2(SideSteps, DownSteps) - NumberGap,
+             reach.max + step * Vec2(SideSteps, UpSteps) + NumberGap};
 
-    std::vector<std::vector<ui::Rect>> others(own.size());
+    std::vector<std::vector<ui::Rect>> others;
     m_DamageEffects.ForEachTaken([&](const DamageEffect& other) {
         if (&other == &number)
             return;
-        for (size_t look = 0; look < own.size(); ++look) {
-            if (const auto footprint = other.GetFootprint(static_cast<float>(look) * LookAheadStep))
-                others[look].push_back(*footprint);
-        }
+        std::vector<ui::Rect> theirs = other.GetFootprints(LookAheadStep, static_cast<int>(own.size()));
+        if (std::ranges::any_of(theirs,
+                                [&](const ui::Rect& footprint) { return Area(footprint.Intersect(reach)) > 0; }))
+            others.push_back(std::move(theirs));
     });
 
     const ui::Rect screen = ui::Canvas::Current().GetScreen();
-    const Vec2 step = own.back().Size() / 2.f;
     Vec2 best(0);
     float leastCovered = std::numeric_limits<float>::max();
     for (const Vec2 tried : RoomOrder) {
@@ -126,8 +125,10 @@ Vec2 EffectMgr::FindRoom(const DamageEffect& number) const
         for (size_t look = 0; look < own.size() && covered < leastCovered; ++look) {
             const ui::Rect mine{own[look].min + aside - NumberGap, own[look].max + aside + NumberGap};
             covered += Area(mine) - Area(mine.Intersect(screen));
-            for (const ui::Rect& theirs : others[look])
-                covered += Area(mine.Intersect(theirs));
+            for (const std::vector<ui::Rect>& theirs : others) {
+                if (look < theirs.size())
+                    covered += Area(mine.Intersect(theirs[look]));
+            }
         }
         if (covered < leastCovered) {
             leastCovered = covered;
