@@ -42,6 +42,24 @@ void Tween::SetRange(Vec3 from, Vec3 to)
     m_Settings.to = to;
 }
 
+Vec3 Tween::Ahead(float seconds) const
+{
+    if (!IsPlaying())
+        return ValueAt(m_Progress);
+    const float moving = std::max(seconds - std::max(m_Settings.delay - m_Waited, 0.f), 0.f);
+    const float step = m_Settings.duration > 0 ? moving / m_Settings.duration : 1;
+    const float progress = m_Progress + (m_Forward ? step : -step);
+    switch (m_Settings.loop) {
+    case Loop::Repeat: return ValueAt(glm::fract(progress));
+    case Loop::PingPong: {
+        // Each second unit of progress is the way back.
+        const float lap = glm::mod(progress, 2.f);
+        return ValueAt(lap > 1 ? 2 - lap : lap);
+    }
+    default: return ValueAt(std::clamp(progress, 0.f, 1.f));
+    }
+}
+
 void Tween::Configure(const AttributeList& attributes)
 {
     const auto property = attributes.Choice<Property>("property", {"position", "scale", "rotation", "alpha"});
@@ -102,7 +120,7 @@ void Tween::Play(bool forward)
 void Tween::Sample(float progress)
 {
     m_Progress = progress;
-    const Vec3 value = glm::mix(m_Settings.from, m_Settings.to, Eased(m_Settings.ease, progress));
+    const Vec3 value = ValueAt(progress);
     Node& target = GetTarget();
     switch (m_Settings.property) {
     case Property::Position: target.SetLocalPosition(value); break;
@@ -113,6 +131,11 @@ void Tween::Sample(float progress)
             widget->SetAlpha(value.x);
         break;
     }
+}
+
+Vec3 Tween::ValueAt(float progress) const
+{
+    return glm::mix(m_Settings.from, m_Settings.to, Eased(m_Settings.ease, progress));
 }
 
 }  // namespace engine::ui

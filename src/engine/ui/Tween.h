@@ -41,6 +41,8 @@ public:
     bool IsForward() const { return m_Forward; }
     void SetDuration(float seconds) { m_Settings.duration = seconds; }
     void SetRange(Vec3 from, Vec3 to);
+    // What it will have reached after so many more seconds of its own clock, if nobody steers it meanwhile.
+    Vec3 Ahead(float seconds) const;
     void OnFinished(Callback call) { m_OnFinished = std::move(call); }
 
     // What it moves: its own node, or in a layout the widget that it stands in.
@@ -53,6 +55,7 @@ public:
 private:
     void Play(bool forward);
     void Sample(float progress);
+    Vec3 ValueAt(float progress) const;
 
     Settings m_Settings;
     float m_Progress = 0;

@@ -97,9 +97,14 @@ bool TutorialMgr::HoldsBackKey() const
 
 void TutorialMgr::Check(Script script)
 {
+    const ScriptPlan& plan = PlanOf(script);
     const bool isLeaving = System().GetSceneName() != SystemMgr::GetActiveScene();
-    if (m_PlayingTuto || isLeaving || IsRecorded(script) ||
-        !std::ranges::all_of(PlanOf(script).prerequisites, IsRecorded))
+    // A stage that is fought again after a wipe cues the script that follows the reveal while the reveal still
+    // plays; the reveal's own button starts it once the player has seen every result.
+    const bool waitsForReveal =
+        plan.opening == ScriptPlan::Opening::ClosesReveal && GachaEffectMgr::Instance()->IsOpen();
+    if (m_PlayingTuto || isLeaving || waitsForReveal || IsRecorded(script) ||
+        !std::ranges::all_of(plan.prerequisites, IsRecorded))
         return;
 
     m_PlayingTuto = script;

@@ -118,6 +118,8 @@ TEST(Layout, ATweenFinishesInBothDirectionsAndKeepsItsOwnClock)
     slide->PlayForward();
     screen.Run(0.5);
     EXPECT_NEAR(panel->GetPosition().y, -200, 0.1);
+    EXPECT_NEAR(slide->Ahead(0.25).y, -100, 0.1);
+    EXPECT_EQ(slide->Ahead(5).y, 0) << "it stops at its end";
     slide->PlayReverse();
     screen.Run(2);
     EXPECT_EQ(panel->GetPosition().y, -400);

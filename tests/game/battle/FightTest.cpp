@@ -1,4 +1,7 @@
 #include "engine/scene/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Stack.h"
 #include "game/battle/CameraMgr.h"
 #include "game/battle/Sandbox.h"
 #include "game/battle/TempleSkill.h"
@@ -11,6 +14,21 @@ namespace {
 
 using Fight = Sandbox;
 using State = Unit::NPCState;
+
+// Where the floating numbers are drawn that have not yet faded much.
+std::vector<ui::Rect> ReadableNumbers()
+{
+    constexpr float Readable = 0.5f;
+    std::vector<ui::Rect> numbers;
+    const ui::Stack drawn(ui::Canvas::Current(), ui::Stack::Poses::Applied);
+    for (const ui::Placed& placed : drawn.All()) {
+        const bool isNumber =
+            dynamic_cast<ui::Label*>(placed.widget) && placed.widget->GetPath().starts_with("Number/");
+        if (isNumber && placed.alpha >= Readable)
+            numbers.push_back(placed.Visible(placed.widget->GetRect()));
+    }
+    return numbers;
+}
 
 TEST_F(Fight, AHeroWalksUpFacesItsTargetAndStrikesWithTheMotion)
 {
@@ -166,6 +184,51 @@ TEST_F(Fight, ProjectilesPassAlliesAndEffectsAreReused)
     EXPECT_FALSE(projectiles[0]->IsActive());
     EXPECT_NEAR(projectiles[0]->Position().z, 2.7f, 0.3f);
     EXPECT_EQ(Effects().GetNode().GetAllInChildren<DamageEffect>().size(), 1U);
+}
+
+TEST_F(Fight, NumbersOfACrowdedMeleeStandApartAndALoneOneOverItsUnit)
+{
+    Begin({0, 1, 2, 3});
+    const std::vector<EnemyMgr*> crowd{&Spawn(0, {-0.3f, 0, 1.5f}), &Spawn(1, {0.3f, 0, 1.5f}),
+                                       &Spawn(2, {0, 0, 1.8f})};
+    rig.RunFrames(1);
+
+    crowd[0]->SetDamage(Hit(10));
+    rig.Run(0.3);
+    const Vec3 over = crowd[0]->GetNode().Position() + AxisY * 0.35f;
+    const ui::Canvas& canvas = ui::Canvas::Current();
+    const Vec2 seen = canvas.FromViewport(*BattleCamera().GetMainCamera().WorldToViewport(over, canvas.GetAspect()));
+    ASSERT_EQ(ReadableNumbers().size(), 1U);
+    EXPECT_NEAR(ReadableNumbers()[0].Centre().x, seen.x, 1);
+
+    DamageParam critical = Hit(10);
+    critical.isCritical = true;
+    DamageParam miss = Hit(10);
+    miss.hitRate = -1;
+    std::vector<Callback> blows;
+    for (EnemyMgr* enemy : crowd) {
+        for (const DamageParam& hit : {Hit(10), critical, miss})
+            blows.emplace_back([enemy, hit] { enemy->SetDamage(hit); });
+    }
+    blows.emplace_back([] { Hero(0).SetDamage(Hit(10)); });
+    blows.emplace_back([] { Hero(1).SetDamage(Hit(10, Mend)); });
+
+    // All at once, and then one after another, faster than a party of four and a crowd deal them. Where two
+    // touch by a pixel, the camera has moved since they were placed.
+    constexpr int FlowFrames = 4;
+    constexpr int Frames = 240;
+    for (const Callback& blow : blows)
+        blow();
+    for (int frame = 0; frame < Frames; ++frame) {
+        if (frame > Frames / 4 && frame % FlowFrames == 0)
+            blows[static_cast<size_t>(frame / FlowFrames) % blows.size()]();
+        rig.RunFrames(1);
+        const std::vector<ui::Rect> numbers = ReadableNumbers();
+        for (size_t one = 0; one < numbers.size(); ++one) {
+            for (size_t other = one + 1; other < numbers.size(); ++other)
+                ASSERT_TRUE(numbers[one].Shrunk(1).Intersect(numbers[other].Shrunk(1)).IsEmpty()) << "frame " << frame;
+        }
+    }
 }
 
 TEST_F(Fight, TheCameraWidensWithThePartyAndTurnsTheShorterWay)

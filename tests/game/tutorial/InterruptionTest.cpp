@@ -1,4 +1,6 @@
 #include "engine/base/TemporaryFolder.h"
+#include "game/battle/BattleMgr.h"
+#include "game/battle/UnitMgr.h"
 #include "game/core/ItemId.h"
 #include "game/core/OneButtonMgr.h"
 #include "game/server/NetworkMgr.h"
@@ -7,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <limits>
 
 namespace game::test {
 
@@ -86,6 +89,31 @@ TEST(Tutorial, GoesOnWhenAnotherMessageReplacesItsGift)
     ShowMessage("Something else");
     driver.Run("tap Message/Popup/Window/Ok\nexpect /tutorial \"Gacha\"");
     EXPECT_EQ(Player().GetResource(ItemId::Gold), gold + 20e6);
+}
+
+TEST(Tutorial, AWipeDuringTheFirstSummonLeavesItsRevealToTheEnd)
+{
+    Driver driver;
+    Reach(driver, Script::Gacha);
+    driver.Run("tutorial Gacha\nuntil Summon 10");
+    playtest::Rig& rig = driver.GetRig();
+    const Handle<BattleController> stage = Battle();
+    const auto isFighting = [] { return Battle().GetState() == GameState::Battle && Units().GetHeroListCnt() > 0; };
+    ASSERT_TRUE(rig.RunUntil(isFighting, 1));
+    for (Unit* hero : Units().GetFighting(Side::Hero)) {
+        DamageParam blow(-1, -1, DamageSource::Normal);
+        blow.hitRate = std::numeric_limits<double>::max();
+        blow.SetDamage(std::numeric_limits<double>::max(), false, 1);
+        hero->SetDamage(blow);
+    }
+    const auto hasBegun = [&] {
+        return !stage && BattleController::Instance() && Battle().GetState() != GameState::Idle;
+    };
+    ASSERT_TRUE(rig.RunUntil(hasBegun, 4)) << "the same stage, once more";
+
+    driver.Run("until Gacha 0\nexpect /tutorial \"\"\nuntil Gacha/Ok 10\ntap Gacha/Ok\nexpect /tutorial \"GachaB\"");
+    ExpectFreePlay(driver);
+    EXPECT_TRUE(Player().CheckTuto(KeyOf(Script::GachaB)));
 }
 
 TEST(Tutorial, AsksForTheFreeDrawOnceAndWaitsForASlowReply)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ui/Rect.h"
 #include "game/core/SingleTon.h"
 
 namespace engine::ui {
@@ -21,8 +22,12 @@ public:
 
     void Awake() override;
 
-    // `aside` is an offset on the screen.
-    void Set(Vec3 point, Vec2 aside, const std::string& text);
+    void Set(Vec3 point, const std::string& text);
+    // An offset on the screen, from where it was set.
+    void MoveAside(Vec2 aside);
+    // Where its text will stand on the canvas at moments so many seconds apart, from now until it is so faded
+    // that nobody reads it; none while it is out of sight.
+    std::vector<ui::Rect> GetFootprints(float step, int most) const;
 
 private:
     NumberKind m_Kind;

@@ -22,13 +22,14 @@ public:
 
 private:
     PooledEffect* Play(Pool<PooledEffect>& pool, std::string_view kind, int number, Vec3 position);
+    // How far a new number moves aside, so that it does not cover those that are shown.
+    Vec2 FindRoom(const DamageEffect& number) const;
 
     Pool<PooledEffect> m_SkillEffects;
     Pool<PooledEffect> m_UserSkillEffects;
     Pool<PooledEffect> m_HitEffects;
     Pool<PooledEffect> m_DieEffects;
     Pool<DamageEffect> m_DamageEffects;
-    size_t m_NumbersShown = 0;
 };
 
 inline EffectMgr& Effects()

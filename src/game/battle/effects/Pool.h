@@ -25,6 +25,18 @@ public:
         return made;
     }
 
+    // Those that are in use.
+    template <class Visit>
+    void ForEachTaken(Visit visit) const
+    {
+        for (const auto& [number, copies] : m_Copies) {
+            for (const Handle<T>& copy : copies) {
+                if (copy->GetNode().IsActive())
+                    visit(*copy);
+            }
+        }
+    }
+
 private:
     std::map<int, std::vector<Handle<T>>> m_Copies;
 };
