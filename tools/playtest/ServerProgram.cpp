@@ -39,7 +39,6 @@ void ServerProgram::Start()
     m_Url = line.substr(line.rfind(' ') + 1);
     m_Listen = m_Url.substr(Scheme.size(), m_Url.size() - Scheme.size() - 1);  // without the closing slash
 
-    m_Log.clear();
     // Read all along, or a server with much to say would stop at a full pipe.
     m_Reader = std::jthread([this, &process = *m_Process] {
         for (std::string next = process.Line(); !next.empty(); next = process.Line()) {

@@ -24,7 +24,7 @@ public:
     bool IsRunning() const { return m_Process != nullptr; }
 
     const std::string& Url() const { return m_Url; }
-    // What it has written since it last started: its refusals and faults.
+    // What it has written besides the line that says where it listens, in all its runs: refusals and faults.
     std::string Log() const;
 
 private:
