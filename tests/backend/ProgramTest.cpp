@@ -1,8 +1,7 @@
 #include "backend/Fixture.h"
+#include "engine/base/ChildProcess.h"
 
-#include <fcntl.h>
 #include <gmock/gmock.h>
-#include <spawn.h>
 #include <sys/wait.h>
 
 #include <thread>
@@ -13,44 +12,11 @@ namespace {
 using testing::HasSubstr;
 
 // The real evermarch-server, run from a folder in which it finds the test's package.
-class Process {
+class Process : public engine::ChildProcess {
 public:
-    Process(const std::filesystem::path& folder, std::vector<std::string> arguments)
-    {
-        const std::filesystem::path program = folder / "bin/evermarch-server";
-        if (std::filesystem::create_directory(folder / "bin"))
-            std::filesystem::copy(std::filesystem::canonical("/proc/self/exe").replace_filename(program.filename()),
-                                  program);
-
-        arguments.insert(arguments.begin(), program);
-        std::vector<char*> argv(arguments.size() + 1);
-        std::ranges::transform(arguments, argv.begin(), [](std::string& argument) { return argument.data(); });
-
-        int ends[2];
-        EXPECT_EQ(pipe2(ends, O_CLOEXEC), 0);
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        for (const int output : {STDOUT_FILENO, STDERR_FILENO})
-            posix_spawn_file_actions_adddup2(&actions, ends[1], output);
-        EXPECT_EQ(posix_spawn(&m_Id, argv[0], &actions, nullptr, argv.data(), environ), 0);
-        posix_spawn_file_actions_destroy(&actions);
-        close(ends[1]);
-        m_Output = ends[0];
-    }
-
-    ~Process()
-    {
-        End(SIGKILL);
-        close(m_Output);
-    }
-
-    std::string Line() const
-    {
-        std::string line;
-        for (char c = 0; read(m_Output, &c, 1) == 1 && c != '\n';)
-            line += c;
-        return line;
-    }
+    Process(const std::filesystem::path& folder, const std::vector<std::string>& arguments)
+        : ChildProcess(ProgramIn(folder), arguments)
+    {}
 
     std::string Url() const
     {
@@ -59,18 +25,15 @@ public:
         return line.substr(line.rfind(' ') + 1);
     }
 
-    // Sends a signal, or none for 0, and returns the status once it has ended.
-    int End(int signal)
-    {
-        int status = 0;
-        if (m_Id > 0 && kill(m_Id, signal) == 0)
-            waitpid(std::exchange(m_Id, 0), &status, 0);
-        return status;
-    }
-
 private:
-    pid_t m_Id = 0;
-    int m_Output = -1;
+    static std::string ProgramIn(const std::filesystem::path& folder)
+    {
+        const std::filesystem::path program = folder / "bin/evermarch-server";
+        if (std::filesystem::create_directory(folder / "bin"))
+            std::filesystem::copy(std::filesystem::canonical("/proc/self/exe").replace_filename(program.filename()),
+                                  program);
+        return program;
+    }
 };
 
 class Program : public StoreTest {

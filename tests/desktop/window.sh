@@ -16,8 +16,8 @@ if [ -z "${INSIDE_NETWORK-}" ]; then
 
     # The game knows its server only by the fixed port of its settings, so the test's server and game run in a
     # network of their own, where the port cannot be taken by a running ./play or another run of this test. Root
-    # may make one outright; anyone else as root of a new user namespace. The display goes in there with them,
-    # since X listens on a socket of the network too.
+    # may make one outright; anyone else as root of a new user namespace. The display starts in there with them,
+    # so that all three share one network.
     [ "$(id -u)" = 0 ] && private=(unshare --net) || private=(unshare --map-root-user --net)
     if ! "${private[@]}" true 2>/dev/null; then
         echo "window.sh: cannot make a private network (${private[*]} is refused here), so the game's port could clash" >&2
