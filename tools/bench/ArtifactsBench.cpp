@@ -1,3 +1,4 @@
+#include "bench/Battles.h"
 #include "game/heroes/artifacts/ArtifactMgr.h"
 #include "game/heroes/inventory/InventoryMgr.h"
 #include "game/player/PlayerMgr.h"
@@ -31,12 +32,9 @@ BENCHMARK(ListArtifacts<game::InventoryMgr>)->Unit(benchmark::kMillisecond)->Mea
 
 void BattleWithArtifacts(benchmark::State& state)
 {
-    constexpr double GameSeconds = 60;
     playtest::Driver driver;
     HoardArtifacts(driver);
-    for ([[maybe_unused]] const auto iteration : state)
-        driver.GetRig().Run(GameSeconds);
-    state.counters["timesLife"] = {GameSeconds, benchmark::Counter::kIsIterationInvariantRate};
+    bench::RunBattle(state, driver.GetRig());
 }
 BENCHMARK(BattleWithArtifacts)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 

@@ -1,3 +1,4 @@
+#include "bench/Battles.h"
 #include "bench/Frames.h"
 #include "engine/runtime/SceneManager.h"
 #include "game/core/SystemMgr.h"
@@ -22,12 +23,9 @@ void PrepareParty(playtest::Driver& driver)
 // Whole frames without drawing, with the reloads and the server's share.
 void StageBattleHeadless(benchmark::State& state)
 {
-    constexpr double GameSeconds = 60;
     playtest::Driver driver;
     PrepareParty(driver);
-    for ([[maybe_unused]] const auto iteration : state)
-        driver.GetRig().Run(GameSeconds);
-    state.counters["timesLife"] = {GameSeconds, benchmark::Counter::kIsIterationInvariantRate};
+    bench::RunBattle(state, driver.GetRig());
 }
 BENCHMARK(StageBattleHeadless)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 

@@ -67,11 +67,6 @@ void Component::CancelInvoke(std::string_view name)
     Tasks().Stop(*this, Task::Sort::DelayedCall, name);
 }
 
-bool Component::IsInvoking(std::string_view name) const
-{
-    return Tasks().IsRunning(*this, Task::Sort::DelayedCall, name);
-}
-
 void Component::AddHandler(std::string name, Handler handler)
 {
     std::erase_if(m_Handlers, [&](const auto& entry) { return entry.first == name; });

@@ -52,7 +52,6 @@ public:
     // An inactive node's calls still come.
     void Invoke(std::string_view name, double seconds, Callback call);
     void CancelInvoke(std::string_view name);
-    bool IsInvoking(std::string_view name) const;
 
     // Offers a handler to layouts and to Node::Send. A method may take an int or an enum, or nothing.
     void AddHandler(std::string name, Handler handler);

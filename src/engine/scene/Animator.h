@@ -60,7 +60,6 @@ public:
     // A trigger stays set until a transition takes it.
     void SetTrigger(const std::string& name) { m_Triggers.insert(name); }
     void SetInteger(const std::string& name, int value) { m_Parameters[name] = value; }
-    void SetBool(const std::string& name, bool value) { SetInteger(name, value ? 1 : 0); }
 
     bool IsInState(std::string_view state) const { return m_State->name == state; }
     float FirstClipLength() const { return m_Graph->states.front().length; }

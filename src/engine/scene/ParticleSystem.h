@@ -31,7 +31,6 @@ public:
     float Duration() const;
 
     // Tints every emitter.
-    Color StartColor() const { return m_StartColor; }
     void SetStartColor(Color color) { m_StartColor = color; }
 
     // Higher draws over lower.

@@ -72,12 +72,6 @@ const std::string& Label::GetText() const
     return m_Text;
 }
 
-void Label::SetFontSize(float size)
-{
-    m_FontSize = size;
-    m_Block.reset();
-}
-
 void Label::SetPlain(bool plain)
 {
     m_Plain = plain;

@@ -22,9 +22,6 @@ public:
 
     Color GetColor() const { return m_Color; }
     void SetColor(Color color) { m_Color = color; }
-    void SetOutline(Color color) { m_Outline = color; }
-    void SetFontSize(float size);
-    void SetAlign(Align align) { m_Align = align; }
     // For what a player wrote: brackets and backslashes are shown as they are.
     void SetPlain(bool plain);
 

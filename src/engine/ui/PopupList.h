@@ -10,7 +10,6 @@ class PopupList : public Button {
 public:
     // Keeps the chosen position if the new list has it, and else chooses the first.
     void SetItems(std::vector<std::string> items);
-    const std::vector<std::string>& GetItems() const { return m_Items; }
     void SetIndex(int index);
     int GetIndex() const { return m_Index; }
 

@@ -9,8 +9,6 @@
 #include "game/core/SceneController.h"
 #include "game/core/Settings.h"
 
-#include <fmt/core.h>
-
 namespace game {
 
 namespace {
@@ -105,12 +103,6 @@ int SystemMgr::GetVersion()
 double SystemMgr::GetTimestamp()
 {
     return GetPlatform().device.Timestamp();
-}
-
-std::string SystemMgr::GetDate()
-{
-    const CalendarDate date = GetPlatform().device.LocalDate();
-    return fmt::format("{:02}{:02}", date.month, date.day);
 }
 
 Color SystemMgr::GetItemFrameColor(int grade)

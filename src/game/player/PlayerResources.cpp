@@ -3,7 +3,6 @@
 #include "game/core/TwoButtonMgr.h"
 #include "game/player/AccountSync.h"
 #include "game/player/PlayerMgr.h"
-#include "game/tables/CSVMgr.h"
 #include "text/common.h"
 
 namespace game {

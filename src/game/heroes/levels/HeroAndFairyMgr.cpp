@@ -16,7 +16,6 @@
 #include "game/heroes/levels/OfflineReward.h"
 #include "game/heroes/party/HeroListMgr.h"
 #include "game/player/PlayerMgr.h"
-#include "game/tables/CSVMgr.h"
 #include "text/common.h"
 #include "text/heroes.h"
 

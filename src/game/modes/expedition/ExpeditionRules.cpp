@@ -15,6 +15,13 @@ constexpr int BonusPerAwakening = 3;
 constexpr int PriceStepSeconds = 300;
 constexpr int PriceStepDiamonds = 15;
 
+// A roll is a whole percent, and the table's chances are per mille.
+constexpr int Rolls = 100;
+constexpr double PerMillePerRoll = 10;
+constexpr int CommonTier = 0;
+constexpr int MiddleTier = 1;
+constexpr int RareTier = ExplorationTiers - 1;
+
 bool IsEligible(int hero, int area)
 {
     const int race = Tables().GetExplorationRace(area);
@@ -70,9 +77,9 @@ int CalFinishDiamond(double secondsLeft)
 
 int RollToTier(int roll, double commonPerMille, double rarePerMille)
 {
-    if (roll >= 100 - rarePerMille / 10)
-        return 2;
-    return roll >= commonPerMille / 10 ? 1 : 0;
+    if (roll >= Rolls - rarePerMille / PerMillePerRoll)
+        return RareTier;
+    return roll >= commonPerMille / PerMillePerRoll ? MiddleTier : CommonTier;
 }
 
 }  // namespace game

@@ -2,7 +2,6 @@
 
 #include "engine/ui/Widgets.h"
 #include "game/core/OneButtonMgr.h"
-#include "game/core/Sounds.h"
 #include "game/modes/temple/TempleRules.h"
 #include "game/modes/temple/TempleSelector.h"
 #include "game/modes/temple/TempleText.h"
@@ -13,7 +12,7 @@ namespace game {
 
 void TempleEffect::Bind(ui::Layout& /*layout*/)
 {
-    AddHandler("Click_Skip", &TempleEffect::Click_Skip);
+    AddHandler("Click_Skip", &TempleEffect::Click_Close);
 }
 
 void TempleEffect::Show(Story story)
@@ -51,12 +50,6 @@ void TempleEffect::Close()
         TempleSelector::Instance()->Show();
     else if (m_Type == Story::GetHero && AreAllTemplesAtTop())
         Show(Story::GetArtifact);
-}
-
-void TempleEffect::Click_Skip()
-{
-    PlayClick();
-    Close();
 }
 
 }  // namespace game

@@ -14,7 +14,6 @@ public:
     void Show(Story story);
     // Goes on to whatever follows the story.
     void Close() override;
-    void Click_Skip();
 
 private:
     void SetScreen();
