@@ -56,6 +56,7 @@ public:
     const engine::DrawStats& GetDrawStats() const;
 
     engine::VirtualDevice& GetDevice() { return m_Device; }
+    engine::SilentSpeaker& GetSpeaker() { return m_Speaker; }
     TestNetwork& GetNetwork() { return m_Network; }
     // Chance for whoever plays, apart from the game's own.
     engine::Random& GetRandom() { return m_Random; }

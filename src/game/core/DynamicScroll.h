@@ -32,6 +32,7 @@ public:
 
     // Nothing is redrawn until SetList.
     void SetCnt(int count) { m_ItemCnt = count; }
+    int GetCnt() const { return m_ItemCnt; }
     // Redraws every row, and stays where the player has scrolled to as far as there are still rows there.
     void SetList();
     void PositionReset();
@@ -45,6 +46,7 @@ public:
     void SetLoop(bool loop) { m_Loop = loop && m_ItemCnt > 1; }
     void Sorting();
     void SpringPrev() { SpringBy(-1); }
+    void SpringNext() { SpringBy(1); }
 
 private:
     std::vector<Node*> GetRowNodes() const;

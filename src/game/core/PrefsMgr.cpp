@@ -4,6 +4,7 @@
 #include "engine/ui/Canvas.h"
 #include "game/core/ResourceMgr.h"
 #include "game/core/Settings.h"
+#include "game/core/SystemMgr.h"
 
 #include <algorithm>
 
@@ -12,12 +13,18 @@ namespace game {
 namespace {
 
 constexpr std::string_view PrologueKey = "PrologueShowed";
+constexpr std::string_view NoticeDateKey = "NoticeDate";
 constexpr int LastCell = 2;
 constexpr int LevelsPerTapAtLaunch = 1;
 
 PrefsStore& Store()
 {
     return GetPlatform().prefs;
+}
+
+std::string NoticeSkipKey(int notice)
+{
+    return "NoticeSkip" + std::to_string(notice);
 }
 
 // The stored language if the game has it, else the device's, else the first.
@@ -81,6 +88,26 @@ bool PrefsMgr::GetPrologueShowed()
 void PrefsMgr::SetPrologueShowed(bool showed)
 {
     Store().SetInt(PrologueKey, showed);
+}
+
+std::string PrefsMgr::GetNoticeDate()
+{
+    return Store().GetText(NoticeDateKey, "");
+}
+
+void PrefsMgr::SetNoticeDate()
+{
+    Store().SetText(NoticeDateKey, SystemMgr::GetDate());
+}
+
+int PrefsMgr::GetNoticeSkip(int notice)
+{
+    return Store().GetInt(NoticeSkipKey(notice), 0);
+}
+
+void PrefsMgr::SetNoticeSkip(int notice, int skip)
+{
+    Store().SetInt(NoticeSkipKey(notice), skip);
 }
 
 void PrefsMgr::Set(Pref<int>& pref, int value)

@@ -60,6 +60,12 @@ public:
 
     static bool GetPrologueShowed();
     static void SetPrologueShowed(bool showed);
+    static void ClearPrologueShowed() { SetPrologueShowed(false); }
+
+    static std::string GetNoticeDate();
+    static void SetNoticeDate();
+    static int GetNoticeSkip(int notice);
+    static void SetNoticeSkip(int notice, int skip);
 
 private:
     // A key of the store and its value, which is the default until LoadPrefs has run.

@@ -9,6 +9,8 @@
 #include "game/core/SceneController.h"
 #include "game/core/Settings.h"
 
+#include <fmt/core.h>
+
 namespace game {
 
 namespace {
@@ -103,6 +105,12 @@ int SystemMgr::GetVersion()
 double SystemMgr::GetTimestamp()
 {
     return GetPlatform().device.Timestamp();
+}
+
+std::string SystemMgr::GetDate()
+{
+    const CalendarDate date = GetPlatform().device.LocalDate();
+    return fmt::format("{:02}{:02}", date.month, date.day);
 }
 
 Color SystemMgr::GetItemFrameColor(int grade)

@@ -37,6 +37,8 @@ public:
     static int GetVersion();
     // Seconds since 1970 UTC, by the device's clock.
     static double GetTimestamp();
+    // The local month and day, two digits each.
+    static std::string GetDate();
     int GetServerWeek() const { return m_ServerWeek; }
     void SetServerWeek(int weekday) { m_ServerWeek = weekday; }
 

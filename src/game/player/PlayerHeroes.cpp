@@ -71,6 +71,14 @@ void PlayerMgr::ResetAllHeroLv()
     Sync().ResetHero();
 }
 
+std::vector<int> PlayerMgr::GetHeroSkills(int hero) const
+{
+    std::vector<int> skills(GetHeroSkillCount(hero));
+    for (int slot = 0; slot < std::ssize(skills); ++slot)
+        skills[slot] = Tables().GetSkillID(hero, slot);
+    return skills;
+}
+
 double PlayerMgr::GetHeroAwakenItem(int hero) const
 {
     return GetResource(Tables().GetAwakenItem(hero));
@@ -126,6 +134,19 @@ int PlayerMgr::HeroAwakenCnt(int atLeast) const
 {
     return static_cast<int>(
         std::ranges::count_if(m_Roster.heroes, [&](const OwnedHero& hero) { return hero.awaken >= atLeast; }));
+}
+
+int PlayerMgr::HeroGradeCnt(int grade) const
+{
+    return static_cast<int>(std::ranges::count(m_Roster.heroes, grade, &OwnedHero::grade));
+}
+
+int PlayerMgr::HeroMaxLv() const
+{
+    int best = 0;
+    for (const OwnedHero& hero : m_Roster.heroes)
+        best = std::max(best, hero.lv);
+    return best;
 }
 
 int PlayerMgr::SumHeroGrade() const

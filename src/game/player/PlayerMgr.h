@@ -89,6 +89,7 @@ public:
     int GetHeroGrade(int hero) const { return hero < 0 ? -1 : m_Roster.heroes.at(hero).grade; }
     int GetHeroAwaken(int hero) const { return hero < 0 ? -1 : m_Roster.heroes.at(hero).awaken; }
     int GetHeroSkillCount(int hero) const { return GetHeroAwaken(hero) + 1; }
+    std::vector<int> GetHeroSkills(int hero) const;
     // The hero's pieces and grade-up material that the player holds.
     double GetHeroAwakenItem(int hero) const;
     double GetHeroUpgradeItem(int hero) const;
@@ -103,6 +104,8 @@ public:
     // Owned heroes by their table's awakening, race and class; -1 matches any.
     int HeroCnt(int awaken = -1, int race = -1, int heroClass = -1) const;
     int HeroAwakenCnt(int atLeast) const;
+    int HeroGradeCnt(int grade) const;
+    int HeroMaxLv() const;
     int SumHeroGrade() const;
     float GetHeroGradeBuff() const { return static_cast<float>(SumHeroGrade()); }
     float GetHeroCollectionBuff() const;
@@ -123,7 +126,9 @@ public:
     // The hero in a slot; -1 for an empty or a negative slot.
     int GetHeroSlot(int slot, PartyKind kind = PartyKind::Normal) const;
     int GetTowerHeroSlot(int slot) const { return GetHeroSlot(slot, PartyKind::Tower); }
+    int GetColosseumHeroSlot(int slot) const { return GetHeroSlot(slot, PartyKind::Colosseum); }
     const std::vector<int>& GetTeamColor(PartyKind kind = PartyKind::Normal) const { return GetParty(kind).teamColors; }
+    int GetHeroLvInSlot(int slot) const { return GetHeroLv(GetHeroSlot(slot)); }
     int GetHeroLvSum() const;
     int GetBestHeroLvInParty() const;
     // The slot whose battle voice plays next, among the given number of fighting heroes.
@@ -253,6 +258,7 @@ public:
     const EventState& GetEvent() const { return m_Event; }
     int GetEventDays() const { return m_Event.days; }
     void SetEventDays(int days) { m_Event.days = days; }
+    std::chrono::sys_seconds GetEventEndDate() const { return m_Event.endDate; }
     // The same as "2031-04-05 23:59".
     std::string GetEventEndText() const;
     void SetEventEndDate(const std::string& text);
@@ -348,6 +354,7 @@ public:
     void SetColosseumCnt(int battles) { m_Colosseum.battles = battles; }
     int GetColosseumScore() const { return m_Colosseum.score; }
     void SetColosseumScore(int score) { m_Colosseum.score = score; }
+    int GetColosseumLose() const { return m_Colosseum.battles - m_Colosseum.wins; }
     float GetColosseumWinRate() const;
     void AddColosseumCnt();
     void AddColosseumWin(int score);

@@ -17,6 +17,7 @@ public:
     // Takes in every `part` and `let`, and returns the other statements for the caller to make sense of.
     std::vector<Statement> Add(std::vector<Statement> recipe);
 
+    bool HasPart(std::string_view name) const { return m_Parts.contains(name); }
     const Variables& Globals() const { return m_Globals; }
 
     // The shapes of these statements, together. `variables` are seen beside the global ones.

@@ -34,9 +34,12 @@ public:
     std::string GetPlayerSkillDescription(int skill, int enchant, int maxEnchant) const;
 
     AbilityType GetPlayerSkillAbilityType(int skill) const { return Row(skill).ability; }
+    int GetPlayerSkillAbilityValue(int skill) const { return Row(skill).abilityValue; }
+    int GetPlayerSkillAbilityAddValue(int skill) const { return Row(skill).abilityAddValue; }
     int GetPlayerSkillAbilityTotalValue(int skill, int enchant) const;
 
     int GetPlayerSkillEnchantPriceType(int skill) const { return Row(skill).priceType; }
+    int GetPlayerSkillEnchantPriceValue(int skill) const { return Row(skill).priceValue; }
     int GetPlayerSkillEnchantAddPriceValue(int skill) const { return Row(skill).addPriceValue; }
     int GetPlayerSkillEnchantTotalPriceValue(int skill, int enchant) const;
 };

@@ -26,6 +26,7 @@ class RaidTable : protected Table<RaidRecord> {
 public:
     static constexpr std::string_view TableName = "Raid";
 
+    int GetRaidCount() const { return RowCount(); }
     int GetRaidTypeCnt() const;
     int GetRaidDifficultyCnt(int type) const;
     int GetRaidIDX(int type, int difficulty) const;

@@ -19,6 +19,7 @@ public:
     static constexpr std::string_view TableName = "Tower";
 
     int GetTowerCnt() const { return RowCount(); }
+    int GetTowerIDX(int floor) const { return Row(floor).idx; }
     int GetTowerGrade(int floor) const { return Row(floor).grade; }
     Reward GetTowerReward(int floor) const { return Row(floor).reward; }
     RewardType GetTowerRewardType(int floor) const { return Row(floor).reward.type; }

@@ -27,6 +27,7 @@ public:
     static constexpr std::string_view TableName = "Achievement_Period";
 
     int GetAchievePeriodCnt(Period period) const { return RowCount(period); }
+    int GetAchievePeriodIDX(Period period, int row) const { return Row(period, row).idx; }
     std::string GetAchievePeriodName(Period period, int row) const { return GetText(Row(period, row).name); }
     std::string GetAchievePeriodDescription(Period period, int row) const
     {

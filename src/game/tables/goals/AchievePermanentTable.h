@@ -25,6 +25,7 @@ class AchievePermanentTable : protected Table<AchievePermanentRecord> {
 public:
     static constexpr std::string_view TableName = "Achievement";
 
+    int GetAchievePermanentCnt() const { return RowCount(); }
     int GetAchievePermanentStartCnt() const { return static_cast<int>(m_Starts.size()); }
     int GetAchievePermanatStart(int chain) const { return IdAt(m_Starts, chain); }
 

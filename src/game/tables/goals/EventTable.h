@@ -42,6 +42,8 @@ public:
     int GetEventAchivementValue(int row) const { return Row(row).value; }
     Reward GetEventReward(int row) const { return Row(row).reward; }
     RewardType GetEventRewardType(int row) const { return Row(row).reward.type; }
+    int GetEventRewardIDX(int row) const { return Row(row).reward.id; }
+    int GetEventRewardCount(int row) const { return Row(row).reward.count; }
 };
 
 }  // namespace game

@@ -31,6 +31,9 @@ public:
     AchievementType GetQuestAchieveType(int quest) const { return Row(quest).type; }
     int GetQuestAchieveValue(int quest) const { return Row(quest).value; }
     Reward GetQuestReward(int quest, int slot) const { return ElementAt(Row(quest).rewards, slot); }
+    RewardType GetQuestRewardType(int quest, int slot) const { return ElementAt(Row(quest).rewards, slot).type; }
+    int GetQuestRewardIDX(int quest, int slot) const { return ElementAt(Row(quest).rewards, slot).id; }
+    int GetQuestRewardCount(int quest, int slot) const { return ElementAt(Row(quest).rewards, slot).count; }
 };
 
 }  // namespace game

@@ -48,6 +48,7 @@ public:
 
     int GetHeroCnt() const { return RowCount(); }
     int GetCanHaveHeroCnt() const;
+    int GetCanNotHaveHeroCnt() const { return GetHeroCnt() - GetCanHaveHeroCnt(); }
 
     std::string GetHeroName(int hero) const;
     std::string GetHeroDescription(int hero) const;
@@ -68,6 +69,7 @@ public:
 
     double GetHP(int hero) const { return Row(hero).hp.base; }
     double GetATK(int hero) const { return Row(hero).attack.base; }
+    double GetDEF(int hero) const { return Row(hero).defense.base; }
     double GetAddHP(int hero) const { return Row(hero).hp.perLevel; }
     double GetAddATK(int hero) const { return Row(hero).attack.perLevel; }
     double GetAddDEF(int hero) const { return Row(hero).defense.perLevel; }

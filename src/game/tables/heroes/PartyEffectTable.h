@@ -35,6 +35,7 @@ public:
     std::vector<int> GetPartyEffect(PartyEffectType type) const;
     std::vector<int> GetPartyEffectSkill(const std::vector<int>& effects) const;
 
+    int GetPartyEffectIDX(int effect) const { return Row(effect).idx; }
     std::string GetPartyEffectName(int effect) const { return GetText(Row(effect).name); }
     std::string GetPartyEffectDescription(int effect) const { return GetText(Row(effect).description); }
     PartyEffectType GetPartyEffectType(int effect) const { return Row(effect).type; }

@@ -52,6 +52,7 @@ public:
     int GetSkillCoolDown(int skill) const { return Row(skill).coolDown; }
     float GetSkillDurationTime(int skill) const { return Row(skill).durationTime; }
 
+    int GetSkillEffectTypeCount(int skill) const { return skill < 0 ? 0 : SkillEffectSlots; }
     AbilityType GetSkillEffectType(int skill, int slot) const { return ElementAt(Row(skill).effects, slot).type; }
     int GetSkillEffectValue(int skill, int slot) const { return ElementAt(Row(skill).effects, slot).value; }
 
@@ -63,6 +64,7 @@ public:
     int GetSkillCastSound(int skill) const { return Row(skill).castSound; }
     int GetSkillShotSound(int skill) const { return Row(skill).shotSound; }
     int GetSkillHitSound(int skill) const { return Row(skill).hitSound; }
+    int GetSkillDurationSound(int skill) const { return Row(skill).durationSound; }
 
 private:
     static std::string TextOf(int skill, TextId text);
