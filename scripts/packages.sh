@@ -26,7 +26,14 @@ install_missing() {
     [ ${#missing[@]} -gt 0 ] || return 0
 
     echo "Installing: ${missing[*]}"
-    [ "$(id -u)" = 0 ] || sudo=(sudo)
+    if [ "$(id -u)" != 0 ]; then
+        # A Debian installed with a root password has no sudo; say how to go on rather than fail on a missing command.
+        if ! command -v sudo >/dev/null; then
+            echo "Installing needs root, and sudo is not installed; as root, run: apt-get install ${missing[*]}" >&2
+            exit 1
+        fi
+        sudo=(sudo)
+    fi
     "${sudo[@]}" apt-get update -qq
     "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }

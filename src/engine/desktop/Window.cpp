@@ -5,6 +5,7 @@
 #include <SDL.h>
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace engine {
@@ -28,6 +29,19 @@ bool HasDisplay()
 {
     const std::string_view driver = SDL_GetCurrentVideoDriver();
     return SDL_getenv("SDL_VIDEODRIVER") || (driver != "offscreen" && driver != "dummy");
+}
+
+// A window larger than the screen would hang over its edges, so on a small screen the first size shrinks to fit,
+// keeping its shape. Asked before the window exists, the first display is the one that it is centred on.
+PixelSize FirstSizeOnScreen()
+{
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0)
+        return FirstSize;
+    const double scale = std::min(
+        {1.0, static_cast<double>(usable.w) / FirstSize.width, static_cast<double>(usable.h) / FirstSize.height});
+    return {std::max(SmallestSize.width, static_cast<int>(FirstSize.width * scale)),
+            std::max(SmallestSize.height, static_cast<int>(FirstSize.height * scale))};
 }
 
 void ReportKey(const SDL_KeyboardEvent& key, Input& input)
@@ -77,8 +91,9 @@ Window::Window(const std::string& title)
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);  // the renderer brings its own
-    m_Window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, FirstSize.width,
-                                FirstSize.height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    const PixelSize size = FirstSizeOnScreen();
+    m_Window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height,
+                                SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!m_Window)
         Fail("cannot open the window");
     m_Context = SDL_GL_CreateContext(m_Window);

@@ -34,8 +34,16 @@ int main(int argc, char** argv)
     app.add_option("--seed", options.seed, "One seed always gives one result")->type_name("N");
     app.add_option("--data", options.dataFolder, "Keeps preferences, cache and database between runs")
         ->type_name("DIR");
+    // The game's transfers speak only http and https, so any other address could never be reached.
+    const CLI::Validator isWebAddress(
+        [](const std::string& url) {
+            return url.starts_with("http://") || url.starts_with("https://") ? std::string()
+                                                                             : "\"" + url + "\" is not an http address";
+        },
+        "URL");
     app.add_option("--server", options.serverList, "A server-list address, in place of the server within")
-        ->type_name("URL");
+        ->type_name("URL")
+        ->check(isWebAddress);
     app.add_option("SCRIPT", script, "Commands, one a line; standard input without it")->check(CLI::ExistingFile);
 
     try {
