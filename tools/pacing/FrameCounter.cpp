@@ -22,7 +22,8 @@ Function* Next(const char* name)
     return reinterpret_cast<Function*>(dlsym(RTLD_NEXT, name));
 }
 
-// The system clock, so that the lines can be set beside the times at which the script changed the window.
+// Counts the frames of the second under way, and writes the counts when it is over. It goes by the system clock,
+// so that the lines can be set beside the times at which the script changed the window.
 class Tally {
 public:
     void Ran()
