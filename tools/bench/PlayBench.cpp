@@ -32,7 +32,8 @@ benchmark::Counter TimesLife(double gameSeconds)
     return {gameSeconds, benchmark::Counter::kIsRate};
 }
 
-// A new account, with the server in the same process. The heap is read at the end of the first and the last hour.
+// A new account, with the server in the same process. The memory is read at the end of the first, the fourth
+// and the last hour.
 void PlayEightHours(benchmark::State& state)
 {
     constexpr int Hours = 8;
@@ -40,10 +41,12 @@ void PlayEightHours(benchmark::State& state)
         playtest::Driver driver;
         for (int hour = 1; hour <= Hours; ++hour) {
             driver.Run("play 60");
-            if (hour == 1 || hour % 4 == 0)
-                state.counters["heapMB@" + std::to_string(hour) + "h"] = HeapMegabytes();
+            if (hour == 1 || hour % 4 == 0) {
+                const std::string after = "@" + std::to_string(hour) + "h";
+                state.counters["heapMB" + after] = HeapMegabytes();
+                state.counters["residentMB" + after] = ResidentMegabytes();
+            }
         }
-        state.counters["residentMB"] = ResidentMegabytes();
     }
     state.counters["timesLife"] = TimesLife(Hours * SecondsInHour);
 }

@@ -11,8 +11,8 @@ class AudioSource;
 
 namespace game {
 
-// Finds packaged resources by type word and number, and plays the sounds. The engine reads each picture
-// and model once a launch, so only the sound players are kept here.
+// Finds packaged resources by type word and number, and plays the sounds. The engine keeps each picture
+// and model that is in use, so only the sound players are kept here.
 class ResourceMgr final : public SingleTon<ResourceMgr> {
 public:
     // From its beginning; a number below 0 plays nothing.

@@ -1,5 +1,6 @@
 #include "engine/scene/SceneFixture.h"
 
+#include "engine/scene/Assets.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/ClipPlayer.h"
 #include "engine/scene/Model.h"
@@ -104,6 +105,30 @@ TEST_F(ClipTest, AFlashDiesAway)
     EXPECT_GT(Drawn().flash, 0.5f);
     m_Game->Run(0.3);
     EXPECT_EQ(Drawn().flash, 0);
+}
+
+// A model that a survivor shows stays. One that only a unit of the scene being left used stays for the next
+// scene, which mostly wants it too, and goes at the load after that.
+TEST_F(SceneFixture, LetsGoOfTheModelsThatNoSceneUses)
+{
+    Launch("", {{"shown.glb", Triangle()}, {"fallen.glb", Triangle()}});
+    Scenes().Register("Next", [](Node&) {});
+    const auto loadScene = [this] {
+        Scenes().LoadAsync("Next");
+        m_Game->RunFrames(1);
+    };
+    const auto shown = Scenes().Survivors().AddChild("Popup").Add<Model>("shown.glb").Data();
+    Node& unit = m_Game->Root().AddChild("Unit");
+    const std::weak_ptr<const ModelData> fallen = unit.Add<Model>("fallen.glb").Data();
+    unit.Destroy();
+    m_Game->RunFrames(1);
+
+    loadScene();
+    EXPECT_FALSE(fallen.expired());
+    loadScene();
+    EXPECT_TRUE(fallen.expired());
+    EXPECT_EQ(LoadModel("shown.glb"), shown);
+    EXPECT_NE(LoadModel("fallen.glb"), nullptr);
 }
 
 }  // namespace
