@@ -64,6 +64,13 @@ void TextInput::Configure(const AttributeList& attributes)
     ShowValue();
 }
 
+// A field holds one line: a long value shrinks, where a caption of the same size would wrap.
+void TextInput::Arrange()
+{
+    Control::Arrange();
+    GetCaption().SetSize({GetCaption().GetSize().x, 0});
+}
+
 void TextInput::Paint(Painter& painter)
 {
     Control::Paint(painter);

@@ -18,6 +18,7 @@ public:
     void Submit() { Report(Trigger::Submit); }
 
     void Configure(const AttributeList& attributes) override;
+    void Arrange() override;
     void Paint(Painter& painter) override;
     bool TakesTouches() const override { return true; }
     bool IsControl() const override { return true; }

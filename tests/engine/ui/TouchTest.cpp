@@ -133,5 +133,16 @@ TEST(Touch, SlidersFieldsAndDropDownsReportTheirChanges)
     EXPECT_EQ(screen.TakeLog().find('A'), std::string::npos) << "a drag is no click";
 }
 
+TEST(Touch, AFieldKeepsALongValueOnOneLine)
+{
+    Screen screen(R"(<layout><input name="Name" w="200"/></layout>)");
+    TextInput& field = *screen.layout.Get<TextInput>("Name");
+    field.SetValue("a name to wrap here");
+
+    EXPECT_FALSE(FindWidgets("Name").at(0).overflows);
+    const Label& caption = field.GetCaption();
+    EXPECT_EQ(caption.GetTextEnd().y, caption.GetLineStart(0).y);
+}
+
 }  // namespace
 }  // namespace engine::ui
