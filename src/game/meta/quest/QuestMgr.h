@@ -13,9 +13,9 @@ public:
 
     void Awake() override;
     void Update() override;
+    void SetScreen();
 
 private:
-    void SetScreen();
     void Click_OnOff();
     void Click_Receive();
 

@@ -10,6 +10,7 @@
 #include "game/core/TwoButtonMgr.h"
 #include "game/core/text/Texts.h"
 #include "game/heroes/levels/HeroAndFairyMgr.h"
+#include "game/meta/quest/QuestMgr.h"
 #include "game/player/PlayerMgr.h"
 #include "game/server/NetworkMgr.h"
 #include "game/server/SignIn.h"
@@ -94,6 +95,9 @@ void OptionMgr::NextLanguage()
     Prefs().SetLanguage((Prefs().GetLanguage() + 1) % static_cast<int>(GetSettings().languages.size()));
     Hub::Get().RedrawMainScreen();
     BottomUIMgr::Instance()->SetScreen();
+    // The guide quest's panel lies on the main screen too, and would keep its step's name in the old language.
+    if (QuestMgr* quest = QuestMgr::Instance())
+        quest->SetScreen();
     SetScreen();
 }
 
