@@ -113,6 +113,14 @@ std::string SystemMgr::GetDate()
     return fmt::format("{:02}{:02}", date.month, date.day);
 }
 
+std::string SystemMgr::GetDateTimeText(std::chrono::sys_seconds when)
+{
+    const std::time_t seconds = when.time_since_epoch().count();
+    std::tm date{};
+    gmtime_r(&seconds, &date);
+    return GetPlatform().device.DateTimeText(date);
+}
+
 Color SystemMgr::GetItemFrameColor(int grade)
 {
     switch (grade) {

@@ -98,7 +98,7 @@ void InventoryDetail::ShowItem()
     const int item = m_Entry.id;
     m_Icon.SetItem(item, "");
     SetText("Name", Tables().GetItemName(item));
-    SetText("Stock", Format("[FCF06DFF]{0} [B28021FF]{1}", Player().GetResourceDivision(item), Text::AmountOwned));
+    SetText("Stock", Format("[FCF06DFF]{0} [B28021FF]{1}", Player().GetResourceDivision(item), Text::CountUnit));
     SetText("Info", DescriptionOf(item));
     SetText("Sell", GetText(Text::Sell));
     SetText("Use", GetText(Text::UseItem));
