@@ -81,16 +81,20 @@ TEST_F(CorePopups, ClearingTheStackCancelsFromTheTopDown)
     Run("gone Message 0\n gone Confirm 0");
 }
 
-TEST_F(CorePopups, AFadeRunsInGameTimeAndOnlyItsLastCallback)
+TEST_F(CorePopups, AFadeEitherWayRunsInGameTimeAndOnlyItsLastCallback)
 {
-    FadeMgr::Instance()->FaceShow(1, Note("replaced"));
-    FadeMgr::Instance()->FaceShow(1, Note("covered"));
-    Time().SetScale(0);
-    Run("wait 2");
-    EXPECT_THAT(log, ElementsAre());
-    Time().SetScale(1);
-    Run("wait 1.1");
-    EXPECT_THAT(log, ElementsAre("covered"));
+    using Fade = void (FadeMgr::*)(float, Callback);
+    for (const Fade fade : {&FadeMgr::FaceShow, &FadeMgr::FaceHide}) {
+        log.clear();
+        (FadeMgr::Instance()->*fade)(1, Note("replaced"));
+        (FadeMgr::Instance()->*fade)(1, Note("done"));
+        Time().SetScale(0);
+        Run("wait 2");
+        EXPECT_THAT(log, ElementsAre());
+        Time().SetScale(1);
+        Run("wait 1.1");
+        EXPECT_THAT(log, ElementsAre("done"));
+    }
 }
 
 }  // namespace
