@@ -72,6 +72,17 @@ TEST_F(CorePopups, ACountdownRunsWhilePausedAndIsStoppedByAPlainMessage)
     Run("wait 3\n reads Plain/Info Read me\n reads Message/Popup/Window/Ok OK\n tidy");
 }
 
+TEST_F(CorePopups, NoRewardAndAKindWithNoPictureShowAnEmptyOne)
+{
+    for (const RewardType type : {RewardType::None, RewardType::Gacha}) {
+        ShowReward({RewardType::Item, ItemId::Gold, 200'000});
+        ShowReward({type, 1, 7});
+        EXPECT_TRUE(Execute("until Prize/Info 1").ok);
+        EXPECT_FALSE(Execute("reads Prize/Amount 200A").ok) << "the last reward's picture stayed";
+        EXPECT_FALSE(Execute("reads Prize/Amount 7").ok);
+    }
+}
+
 TEST_F(CorePopups, ClearingTheStackCancelsFromTheTopDown)
 {
     ShowMessage("Below", Note("message"));
