@@ -1,3 +1,6 @@
+#include "engine/scene/Animator.h"
+#include "engine/scene/ParticleSystem.h"
+#include "engine/ui/Inspector.h"
 #include "game/battle/UnitMgr.h"
 #include "game/core/SystemMgr.h"
 #include "game/heroes/artifacts/ArtifactMgr.h"
@@ -10,6 +13,7 @@
 #include "game/tables/CSVMgr.h"
 #include "playtest/Driver.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 namespace game {
@@ -24,6 +28,12 @@ protected:
     void SetUp() override { m_Game.Run("login"); }
 
     static double Attack() { return Units().GetHeroMgr(0).GetNormalAttackDamage(); }
+
+    void RunFramesUntil(const std::function<bool()>& done)
+    {
+        for (int frame = 0; frame < 300 && !done(); ++frame)
+            m_Game.Run("wait 0.016");
+    }
 
     void OpenComposingWithFive(int type)
     {
@@ -54,6 +64,43 @@ TEST_F(HeroScreens, ALevelAnAwakeningAndAWornArtifactEachStrengthenTheHeroInBatt
     before = Attack();
     m_Game.Run("tap Window/Ok");
     EXPECT_GT(Attack(), before);
+}
+
+// The popup goes on as its animations do: however long the opening plays, nothing lights; then the stars of the
+// awakening reached light, and the finale follows them. It closes by itself.
+TEST_F(HeroScreens, TheAwakeningPopupFollowsItsAnimations)
+{
+    Player().AddResource(Tables().GetAwakenItem(Aldric), Player().GetHeroAwakenCost(Aldric));
+    HeroInfoMgr::Instance()->Show(Aldric);
+    m_Game.Run("tap Window/Awaken\ntap Window/Ok\nuntil HeroAwakening");
+    const auto animatorOf = [](std::string_view path) -> Animator& {
+        return *ui::FindWidgets(path).at(0).widget->GetNode().Get<Animator>();
+    };
+    Animator& opening = animatorOf("HeroAwakening/Opening");
+    Animator& stars = animatorOf("HeroAwakening/Stars");
+
+    for (int frame = 0; frame < 180; ++frame) {
+        opening.Play("play");
+        m_Game.Run("wait 0.016");
+    }
+    EXPECT_TRUE(stars.IsInState("idle"));
+    m_Game.Run("gone Socket0/Lit 0\ngone Finale 0");
+
+    const std::string lighting = fmt::format("{}.play", Player().GetHeroAwaken(Aldric));
+    RunFramesUntil([&] { return stars.IsInState(lighting); });
+    EXPECT_TRUE(stars.IsInState(lighting));
+    m_Game.Run("gone Finale 0\nuntil Finale 3\ngone HeroAwakening 8");
+}
+
+// The aura of the hero's awakening draws over the sparkles of the stand.
+TEST_F(HeroScreens, TheDetailsDrawTheAuraOverTheStand)
+{
+    HeroInfoMgr::Instance()->Show(Aldric);
+    m_Game.Run("until Window/Awaken");
+    const auto auras = ui::FindWidgets("Window/Figure").at(0).widget->GetNode().GetAllInChildren<ParticleSystem>();
+    ASSERT_FALSE(auras.empty());
+    for (const ParticleSystem* aura : auras)
+        EXPECT_EQ(aura->GetDrawOrder(), 5);
 }
 
 TEST_F(HeroScreens, BuyingLevelsDoesNotMakeTheHealthBarDrop)
