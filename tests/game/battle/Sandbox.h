@@ -56,6 +56,7 @@ struct Sandbox : testing::Test {
     struct Character {
         std::string skills = "-1,-1,-1,-1,-1,-1";
         int projectile = -1;
+        int awaken = 1;
         int defense = 0;
         int critical = -1000, peneration = 0, hitRate = 1000, avoid = 0;  // per mille
     };
@@ -96,10 +97,10 @@ struct Sandbox : testing::Test {
         std::string rows;
         for (int row = 0; row < Characters; ++row) {
             const Character& it = characters[row];
-            rows += fmt::format("{},16,1,0,1,0,100,0,{},0,1000,0,{},{},500,{},{},{},{},1,1,3,-1,-1,-1,0.45,5,4,-1,-1,"
+            rows += fmt::format("{},16,1,0,{},0,100,0,{},0,1000,0,{},{},500,{},{},{},{},1,1,3,-1,-1,-1,0.45,5,4,-1,-1,"
                                 "{},-1,-1,-1,-1\n",
-                                row, it.defense, it.projectile < 0 ? 0.6 : 3, it.critical, it.peneration, it.hitRate,
-                                it.avoid, it.skills, it.projectile);
+                                row, it.awaken, it.defense, it.projectile < 0 ? 0.6 : 3, it.critical, it.peneration,
+                                it.hitRate, it.avoid, it.skills, it.projectile);
         }
         Load("Hero", rows);
     }
@@ -113,7 +114,7 @@ struct Sandbox : testing::Test {
             Player().SetHero(hero, std::ranges::count(party, hero) > 0 ? rank : OwnedHero{});
         Load("Party_Effect", "");
         Player().SetParty(PartyKind::Normal, party);
-        Scenes().Register(SceneName::Stage, BuildBattleScene<SandboxMgr, HeroMgr, EnemyMgr>);
+        Scenes().Register(SceneName::Stage, build);
         System().MoveScene(SceneName::Stage);
         rig.RunFrames(2);
     }
@@ -135,6 +136,8 @@ struct Sandbox : testing::Test {
     }
 
     std::map<int, Character> characters;
+    // What fills the scene's unit slots.
+    void (*build)(Node& scene) = BuildBattleScene<SandboxMgr, HeroMgr, EnemyMgr>;
     playtest::Driver driver;
     playtest::Rig& rig = driver.GetRig();
 };
