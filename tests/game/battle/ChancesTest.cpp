@@ -1,6 +1,8 @@
 #include "game/battle/Sandbox.h"
 #include "game/core/ScriptedDice.h"
 
+#include <cmath>
+
 namespace game {
 namespace {
 
@@ -69,9 +71,11 @@ TEST_F(Chances, ATauntTakesHoldWhenItsChanceIsAboveTheDraw)
         float low, high;
         bool holds;
     };
+    // A draw of exactly the chance falls short.
     int slot = 0;
-    for (const Case& test : std::initializer_list<Case>{
-             {Dare, 0.2999f, 0.3f, true}, {Dare, 0.3f, 0.3001f, false}, {Taunt, 0.9999f, 1.f, true}}) {
+    for (const Case& test : std::initializer_list<Case>{{Dare, 0.4999f, 0.5f, true},
+                                                        {Dare, 0.5f, std::nextafter(0.5f, 1.f), false},
+                                                        {Taunt, 0.9999f, 1.f, true}}) {
         EnemyMgr& enemy = Spawn(slot++, {5, 0, 0});
         ScriptDice({Fraction(test.low, test.high)});
         enemy.SetDamage(Hit(0, test.taunt));

@@ -86,7 +86,7 @@ struct Sandbox : testing::Test {
                           SkillRow(Cast, Self, 9, Provocation, 1001) +
                           SkillRow(SkillType::Passive, Self, 0, AddAttackValue, 7) +
                           SkillRow(SkillType::Passive, AllAllies, 0, AddAttackValue, 20) +
-                          SkillRow(Cast, Self, 9, AddAvoidRate, 500) + SkillRow(Cast, Self, 9, Provocation, 300) +
+                          SkillRow(Cast, Self, 9, AddAvoidRate, 500) + SkillRow(Cast, Self, 9, Provocation, 500) +
                           SkillRow(Cast, Self, 9, ReduceSkillDelayRate, 500) +
                           SkillRow(Cast, Self, 9, ReduceSkillDelayRate, 980) +
                           SkillRow(Cast, Self, 9, ReduceSkillDelayRate, 1000));
