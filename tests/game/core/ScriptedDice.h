@@ -31,7 +31,7 @@ inline Draw Fraction(float low, float high)
 }
 
 // Seeds the game's own dice so that their next draws come out as given, in that order; what follows is left
-// to chance. The seed is searched for, so keep to one or two draws of a few thousand outcomes.
+// to chance. The seed is searched for, so the draws together may be as unlikely as one in some ten million.
 inline void ScriptDice(std::initializer_list<Draw> draws)
 {
     constexpr std::uint64_t Tries = 50'000'000;
