@@ -25,8 +25,10 @@ void Popup::Load(const std::string& layoutName, BackKey backKey)
     m_Visible->SetActive(false);
     Bind(*m_Visible);
     m_Visible->Connect(*this);
-    // The frame of the popup template.
+    // The frame of a popup, or of a panel of the bottom bar, which has no dimmer.
     m_Close = FindWidget(*m_Visible, "Popup/Window/Close");
+    if (!m_Close)
+        m_Close = FindWidget(*m_Visible, "Window/Close");
     m_Dimmer = FindWidget(*m_Visible, "Popup/Dimmer");
     if (m_Dimmer)
         m_DimmerAlpha = m_Dimmer->GetAlpha();
