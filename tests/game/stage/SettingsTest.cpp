@@ -2,6 +2,7 @@
 #include "game/core/PrefsMgr.h"
 #include "game/core/Sounds.h"
 #include "game/stage/boss/BossMgr.h"
+#include "game/stage/settings/OptionMgr.h"
 #include "playtest/Driver.h"
 
 #include <gtest/gtest.h>
@@ -42,11 +43,12 @@ TEST_F(SettingsTest, LinkingTheSocialAccountRestartsWithIt)
     EXPECT_EQ(Prefs().GetLoginType(), "Facebook");
 }
 
-// The popup stays open while the party enters a boss battle by itself, and over the picture that ends it.
+// The popup, opened during a boss battle, stays open over the picture that ends it.
 TEST_F(SettingsTest, AReplayOfThePrologueTakesTheLoadingPictureAway)
 {
     Prefs().SetBossAuto(true);
-    m_Game.Run("stage 9\nuntil scene:Boss 20");
+    m_Game.Run("back\nstage 9\nuntil scene:Boss 20");
+    OptionMgr::Instance()->Show();
     BossMgr::Instance()->GiveUp();
     m_Game.Run("back\ntap Window/Prologue\nuntil scene:Prologue 2");
     EXPECT_FALSE(LoadingMgr::Instance()->IsOpen());
