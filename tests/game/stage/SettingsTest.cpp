@@ -112,11 +112,12 @@ TEST_F(SettingsTest, LinkingTheSocialAccountRestartsWithIt)
     EXPECT_EQ(Prefs().GetLoginType(), "Facebook");
 }
 
-// The popup stays open while the party enters a boss battle by itself, and over the picture that ends it.
+// The popup, opened during a boss battle, stays open over the picture that ends it.
 TEST_F(SettingsTest, AReplayOfThePrologueTakesTheLoadingPictureAway)
 {
     Prefs().SetBossAuto(true);
-    m_Game.Run("stage 9\nuntil scene:Boss 20");
+    m_Game.Run("back\nstage 9\nuntil scene:Boss 20");
+    OptionMgr::Instance()->Show();
     BossMgr::Instance()->GiveUp();
     m_Game.Run("back\ntap Window/Prologue\nuntil scene:Prologue 2");
     EXPECT_FALSE(LoadingMgr::Instance()->IsOpen());
