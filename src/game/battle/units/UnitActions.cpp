@@ -163,7 +163,7 @@ void Unit::EndCast()
         return;
     Units().SetActiveSkill(nullptr);
     GetNode().SetLayerRecursively(Node::DefaultLayer);
-    BattleCamera().ClearFocus();
+    BattleCamera().EndCloseUp();
 }
 
 }  // namespace game
