@@ -244,19 +244,74 @@ TEST_F(Fight, NumbersOfACrowdedMeleeStandApartAndALoneOneOverItsUnit)
     }
 }
 
-TEST_F(Fight, TheCameraWidensWithThePartyAndTurnsTheShorterWay)
+TEST_F(Fight, TheCameraStandsOverThePartyAndWidensWithItEveryFrame)
 {
     Begin({0, 1, -1, -1});
+    const Camera& camera = BattleCamera().GetMainCamera();
+    const Node& rig = BattleCamera().GetMainRig();
     Hero(0).GetNode().SetPosition({0, 0, 0});
     Hero(1).GetNode().SetPosition({3, 0, 0});
-    BattleCamera().SetRotate({0, 350, 0});
-    rig.Run(2);
-    EXPECT_FLOAT_EQ(BattleCamera().GetMainCamera().FieldOfView(), 50);
-    EXPECT_EQ(BattleCamera().GetMainRig().Position(), Vec3(1.5f, 0, 0));
+    this->rig.RunFrames(1);
+    EXPECT_FLOAT_EQ(camera.FieldOfView(), 50);
+    EXPECT_EQ(rig.Position(), Vec3(1.5f, 0, 0));
 
-    BattleCamera().SetRotate({0, 10, 0});
-    rig.Run(0.8);
-    EXPECT_NEAR(YawOf(BattleCamera().GetMainRig().Forward()), 0, 10);
+    // A fall moves it at once, and so does a party that is put somewhere else.
+    Hero(1).ForceDie();
+    this->rig.RunFrames(1);
+    EXPECT_FLOAT_EQ(camera.FieldOfView(), 20);
+    EXPECT_EQ(rig.Position(), Vec3(0, 0, 0));
+    Hero(0).GetNode().SetPosition({0.5f, 0, 7});
+    this->rig.RunFrames(1);
+    EXPECT_EQ(rig.Position(), Vec3(0.5f, 0, 7));
+
+    // With nobody left it stays where it stood.
+    Hero(0).ForceDie();
+    this->rig.RunFrames(1);
+    EXPECT_FLOAT_EQ(camera.FieldOfView(), 20);
+    EXPECT_EQ(rig.Position(), Vec3(0.5f, 0, 7));
+}
+
+TEST_F(Fight, TheCameraTurnsFromWhereItStandsTheShorterWay)
+{
+    Begin({0, -1, -1, -1});
+    Node& rig = BattleCamera().GetMainRig();
+    const struct {
+        Vec3 from;
+        float to;
+    } cases[] = {{{0, 350, 0}, 10}, {{0, 10, 0}, 350}, {{20, 170, 0}, -170}};
+    for (const auto& [from, to] : cases) {
+        rig.SetLocalRotation(FromEuler(from));
+        BattleCamera().SetRotate({0, to, 0});
+        this->rig.RunFrames(1);
+        const Vec3 start = ToEuler(rig.LocalRotation());
+        EXPECT_NEAR(start.x, from.x, 1) << "from " << from.y << " to " << to;
+        EXPECT_NEAR(ShortestTurn(from.y, start.y), 0, 1) << "from " << from.y << " to " << to;
+        this->rig.Run(0.8);
+        const float halfway = ToEuler(rig.LocalRotation()).y;
+        EXPECT_LT(std::abs(ShortestTurn(from.y, halfway)), 20) << "from " << from.y << " to " << to;
+        this->rig.Run(2);
+        const Vec3 end = ToEuler(rig.LocalRotation());
+        EXPECT_NEAR(end.x, 0, 0.1f);
+        EXPECT_NEAR(ShortestTurn(end.y, to), 0, 0.1f) << "from " << from.y << " to " << to;
+    }
+}
+
+TEST_F(Fight, TheHiddenCloseUpGoesOnFollowingTheLastCaster)
+{
+    characters[0].skills = fmt::format("{},-1,-1,-1,-1,-1", +Nova);
+    Begin({0, -1, -1, -1});
+    Spawn(0, {0, 0, 9});
+    const Node& closeUp = BattleCamera().GetNode().At("CloseUp");
+    Hero().ActiveSkillStart();
+    rig.Run(0.2);
+    EXPECT_TRUE(BattleCamera().IsCloseUp());
+    Hero().WalkStart({3, 0, 0});
+    EXPECT_FALSE(BattleCamera().IsCloseUp());
+    EXPECT_FALSE(closeUp.IsActive());
+
+    Hero().GetNode().SetPosition({-2, 0, 4});
+    rig.RunFrames(1);
+    EXPECT_EQ(closeUp.LocalPosition(), Hero().GetNode().LocalPosition());
 }
 
 TEST_F(Fight, TheTempleStrikesTwoSecondsAfterATapAndThenCoolsDown)

@@ -164,7 +164,7 @@ void Unit::EndCast()
         return;
     Units().SetActiveSkill(nullptr);
     GetNode().SetLayerRecursively(Node::DefaultLayer);
-    BattleCamera().ClearFocus();
+    BattleCamera().EndCloseUp();
 }
 
 }  // namespace game
