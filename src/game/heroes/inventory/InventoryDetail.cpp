@@ -86,7 +86,7 @@ void InventoryDetail::ShowArtifact()
     const OwnedArtifact& artifact = Player().GetArtifact(m_Entry.id);
     m_Icon.SetArtifact(artifact);
     SetText("Name", Player().GetArtifactName(artifact.id));
-    SetText("Stock", EnchantText(artifact.id));
+    SetText("Stock", "");
     SetText("Info", Player().GetArtifactDescription(artifact.id));
     SetText("Sell", GetText(Text::Decompose));
     SetText("Use", GetText(artifact.equip > 0 ? Text::TakeOff : Text::Wear));

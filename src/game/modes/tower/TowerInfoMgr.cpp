@@ -63,7 +63,6 @@ void TowerInfoMgr::SetScreen()
     ShowStartFloors(false);
     m_Party.Draw();
     SetEntries(m_Tower, PlayerMgr::GetMaxTower());
-    GetLayout().Get<ui::Label>("Floor")->SetText(std::to_string(m_Floor));
     DrawButtons();
 }
 
