@@ -149,6 +149,21 @@ TEST_F(Fight, TheAutomaticSkillNeedsTheSecondAwakening)
     EXPECT_TRUE(Hero().GetApplyBuff(AbilityType::AddAttackRate));
 }
 
+// A fighter does one thing at a time: a decision that is forced during a cast, as a new wave of the tower forces
+// one on every foe, replaces the cast rather than striking beside it.
+TEST_F(Fight, ADecisionTakenDuringACastReplacesIt)
+{
+    characters[0].skills = fmt::format("-1,-1,{},-1,-1,-1", +Rage);
+    Begin({0, -1, -1, -1}, {.lv = 0, .grade = 0, .awaken = 2});
+    Spawn(0, {0, 0, 1});
+    Hero().BattleStart();
+    ASSERT_TRUE(rig.RunUntil([] { return Hero().GetState() == State::AutoSkill; }, 5));
+    Hero().BattleStart();
+    EXPECT_EQ(Hero().GetState(), State::Attack);
+    rig.Run(1);
+    EXPECT_FALSE(Hero().GetApplyBuff(AbilityType::AddAttackRate)) << "the cast went on beside the attack";
+}
+
 TEST_F(Fight, AWaveStopsWhenTheSlotsRunOutAndAWipeEndsTheBattleOnce)
 {
     Begin({0, -1, -1, -1});
