@@ -44,10 +44,23 @@ TEST_F(Fight, AHeroWalksUpFacesItsTargetAndStrikesWithTheMotion)
     const Vec3 way = glm::normalize(enemy.GetNode().Position() - Hero().GetNode().Position());
     EXPECT_GT(glm::dot(Hero().GetNode().Forward(), way), 0.999f);
 
+    // Out of reach when the blow is over, it gives chase without a change of state.
     enemy.GetNode().SetPosition({0, 0, 3});
+    const float apart = glm::distance(Hero().GetNode().Position(), enemy.GetNode().Position());
     rig.Run(1);
     EXPECT_EQ(enemy.GetRemainHP(), 1000 - 105);
-    EXPECT_EQ(Hero().GetState(), State::Find);
+    EXPECT_EQ(Hero().GetState(), State::Attack);
+    EXPECT_LT(glm::distance(Hero().GetNode().Position(), enemy.GetNode().Position()), apart - 0.5f);
+}
+
+TEST_F(Fight, AFoeWithinReachBehindIsFacedAtOnce)
+{
+    Begin({0, -1, -1, -1});
+    const EnemyMgr& enemy = Spawn(0, Hero().GetNode().Position() - Hero().GetNode().Forward() * 0.3f);
+    Hero().BattleStart();
+    ASSERT_TRUE(rig.RunUntil([] { return Hero().GetState() == State::Attack; }, 0.1));
+    const Vec3 way = glm::normalize(enemy.GetNode().Position() - Hero().GetNode().Position());
+    EXPECT_GT(glm::dot(Hero().GetNode().Forward(), way), 0.999f);
 }
 
 TEST_F(Fight, AHitOnAllReachesEachOnceThoughSomeDie)

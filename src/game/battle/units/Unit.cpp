@@ -23,7 +23,6 @@ constexpr auto Clips =
 
 constexpr float BlendSeconds = 0.08f;
 constexpr float ArrivalDistance = 0.1f;
-constexpr float TurnDegreesPerSecond = 900;
 
 // The widest body still lets a swordsman stand within reach of its centre.
 constexpr float RadiusPerHeight = 0.27f;
@@ -49,11 +48,8 @@ void Unit::Awake()
 
 void Unit::Update()
 {
-    if (!m_Obj)
-        return;
-    if (!m_Agent->IsWalking() && (m_NPCState == NPCState::Attack || m_NPCState == NPCState::AutoSkill))
-        FaceTarget(TurnDegreesPerSecond * Time().Delta());
-    CheckActiveBuff();
+    if (m_Obj)
+        CheckActiveBuff();
 }
 
 void Unit::Bind(int character)
@@ -116,6 +112,11 @@ void Unit::StartAction(NPCState state, Routine action)
     StartRoutine(Action, std::move(action));
 }
 
+void Unit::KeepChasing()
+{
+    StartRoutine(Action, Find());
+}
+
 void Unit::BattleStop()
 {
     StopRoutine(Action);
@@ -132,14 +133,12 @@ void Unit::StopAgent()
     m_Agent->SetDestination(GetNode().Position());
 }
 
-void Unit::FaceTarget(float mostDegrees)
+void Unit::FaceTarget()
 {
     if (!AttackCheck())
         return;
     const Vec3 way = m_Target->GetNode().Position() - GetNode().Position();
-    const float yaw = YawOf(GetNode().Forward());
-    const float turn = std::clamp(ShortestTurn(yaw, YawOf(way)), -mostDegrees, mostDegrees);
-    GetNode().SetRotation(FromEuler({0, yaw + turn, 0}));
+    GetNode().SetRotation(FromEuler({0, YawOf(way), 0}));
 }
 
 void Unit::IdleStart()
