@@ -264,17 +264,19 @@ TEST_F(Fight, TheCameraStandsOverThePartyAndWidensWithItEveryFrame)
     Begin({0, 1, -1, -1});
     const Camera& camera = BattleCamera().GetMainCamera();
     const Node& rig = BattleCamera().GetMainRig();
+    const auto at = [](int slot) { return Hero(slot).GetNode().LocalPosition(); };
     Hero(0).GetNode().SetPosition({0, 0, 0});
     Hero(1).GetNode().SetPosition({3, 0, 0});
     this->rig.RunFrames(1);
-    EXPECT_FLOAT_EQ(camera.FieldOfView(), 50);
-    EXPECT_EQ(rig.Position(), Vec3(1.5f, 0, 0));
+    EXPECT_NEAR(camera.FieldOfView(), 50, 0.2f);
+    EXPECT_FLOAT_EQ(camera.FieldOfView(), glm::distance(at(0), at(1)) * 10 + 20);
+    EXPECT_EQ(rig.Position(), (at(0) + at(1)) / 2.f);
 
     // A fall moves it at once, and so does a party that is put somewhere else.
     Hero(1).ForceDie();
     this->rig.RunFrames(1);
     EXPECT_FLOAT_EQ(camera.FieldOfView(), 20);
-    EXPECT_EQ(rig.Position(), Vec3(0, 0, 0));
+    EXPECT_EQ(rig.Position(), at(0));
     Hero(0).GetNode().SetPosition({0.5f, 0, 7});
     this->rig.RunFrames(1);
     EXPECT_EQ(rig.Position(), Vec3(0.5f, 0, 7));

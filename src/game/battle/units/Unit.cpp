@@ -28,6 +28,10 @@ constexpr float ArrivalDistance = 0.1f;
 constexpr float RadiusPerHeight = 0.27f;
 constexpr float LeastRadius = 0.21f;
 constexpr float GreatestRadius = 0.36f;
+// Heroes keep this far from each other, so that the party reads as four figures and not as a knot. From foes
+// only the bodies' radii keep them, which leaves a swordsman within reach.
+constexpr int PartyBand = 1;
+constexpr float PartySpacing = 0.6f;
 
 constexpr int ActiveSkillSlot = 0;
 constexpr int AutoSkillSlot = 2;
@@ -78,6 +82,7 @@ void Unit::LoadModel()
     m_Animation = m_Obj->GetInChildren<ClipPlayer>();
     m_Height = m_Obj->At("Top").LocalPosition().y;
     m_Agent->SetRadius(std::clamp(m_Height * RadiusPerHeight, LeastRadius, GreatestRadius));
+    m_Agent->SetBand(m_Side == Side::Hero ? PartyBand : 0, PartySpacing);
 }
 
 void Unit::SetStatus()
