@@ -9,6 +9,7 @@
 #include "game/server/NetworkMgr.h"
 #include "game/tables/CSVMgr.h"
 #include "playtest/Driver.h"
+#include "playtest/Finger.h"
 
 #include <gmock/gmock.h>
 
@@ -181,18 +182,13 @@ TEST_F(HeroScreens, AMissingScrollCostsNoArtifactAndARestartEndsTheEffect)
     m_Game.Run("wait 5\ngone Workshop 0\ngone ArtifactResult 0");
 }
 
-TEST_F(HeroScreens, AnOfferingNamesTheNextGradeOnlyWhileThereIsOne)
+TEST_F(HeroScreens, AnItemsDetailIsItsDescriptionAlone)
 {
-    const auto tellsGrade = [this] {
-        InventoryMgr::Instance()->Show();
-        return m_Game.Execute("reads Chosen/Info for grade").ok;
-    };
     Player().AddResource(ItemId::Offering, 1);
-    EXPECT_FALSE(tellsGrade());
     Player().SetTemple(0);
-    EXPECT_TRUE(tellsGrade());
-    Player().AddResource(Tables().GetTempleResource(0), 100);
-    EXPECT_FALSE(tellsGrade());
+    InventoryMgr::Instance()->Show();
+    m_Game.Run("until Chosen/Info 0");
+    EXPECT_EQ(playtest::Finger::Look("Chosen/Info").text, Tables().GetItemDescription(ItemId::Offering));
 }
 
 }  // namespace
