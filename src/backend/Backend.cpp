@@ -1,6 +1,7 @@
 #include "backend/Backend.h"
 
 #include "backend/Dice.h"
+#include "backend/RefusalLog.h"
 #include "backend/endpoints/Endpoints.h"
 #include "wire/CryptUtil.h"
 #include "wire/Envelope.h"
@@ -76,6 +77,7 @@ public:
         : m_Content(LoadContent(options.package)),
           m_Clock(std::move(clock)),
           m_Log(options.log ? std::move(options.log) : LogToStandardError),
+          m_Refusals(m_Log),
           m_Dice(options.seed ? *options.seed : std::random_device()())
     {
         Configure(std::move(options.config));
@@ -94,6 +96,9 @@ public:
         m_Config = std::make_shared<const Config>(std::move(config));
     }
 
+    void LogRefusal(std::string_view kind, std::string_view address) { m_Refusals.Refused(kind, address); }
+
+    // Every fault is logged, however many there are.
     Response Handle(const Request& request)
     {
         try {
@@ -173,7 +178,7 @@ private:
             if (!turnedAway.user.empty())
                 reply["Check"]["User"] = turnedAway.user;
         } catch (const Refusal& refusal) {
-            m_Log(fmt::format("refused {}: {}", request.path, refusal.what()));
+            m_Refusals.Refused(fmt::format("{}: {}", request.path, refusal.what()), request.from);
             reply["Check"]["User"] = "Error";
         }
         return Sealed(reply, m_Content.envelopePassPhrase);
@@ -203,6 +208,7 @@ private:
     const Content m_Content;
     const Clock m_Clock;
     const std::function<void(std::string_view)> m_Log;
+    RefusalLog m_Refusals;
     Dice m_Dice;
     std::unique_ptr<Database> m_Database;
     std::mutex m_ConfigMutex;
@@ -218,6 +224,11 @@ Backend::~Backend() = default;
 Response Backend::Handle(const Request& request)
 {
     return m_Router->Handle(request);
+}
+
+void Backend::LogRefusal(std::string_view kind, std::string_view address)
+{
+    m_Router->LogRefusal(kind, address);
 }
 
 void Backend::Configure(Config config)

@@ -28,6 +28,7 @@ struct Request {
     std::string_view path;  // "/serverlist", "/tables/Hero", "/Login.php"
     std::string_view body;
     std::string_view baseUrl;  // how the caller reaches this server, such as "http://127.0.0.1:8745/"
+    std::string_view from;     // the client's address, if known
 };
 
 namespace Status {
@@ -57,6 +58,9 @@ public:
     ~Backend();
 
     Response Handle(const Request& request);
+
+    // Logs a refusal of the transport's, as the refusals of requests are logged: at a bounded rate.
+    void LogRefusal(std::string_view kind, std::string_view address);
 
     // Holds from the next request on.
     void Configure(Config config);

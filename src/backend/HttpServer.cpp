@@ -4,8 +4,10 @@
 #include "wire/TableFormat.h"
 
 #include <fmt/core.h>
+#include <linux/tcp.h>
 #include <microhttpd.h>
 #include <netdb.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -13,15 +15,18 @@
 #include <cctype>
 #include <cstring>
 #include <limits>
+#include <optional>
 #include <stdexcept>
 #include <utility>
+#include <vector>
 
 namespace backend {
 namespace {
 
+using Steady = std::chrono::steady_clock;
+
 constexpr unsigned Threads = 8;
-constexpr unsigned MostConnections = 8192;
-constexpr unsigned IdleSeconds = 60;
+constexpr auto LongestTick = std::chrono::milliseconds(500);
 
 struct Listener {
     int socket = -1;
@@ -80,6 +85,25 @@ bool IsHostName(std::string_view text)
     return !text.empty() && std::ranges::all_of(text, fits);
 }
 
+// The bytes that have arrived on a socket since it was opened.
+std::uint64_t BytesReceived(int socket)
+{
+    tcp_info info{};
+    socklen_t size = sizeof info;
+    return getsockopt(socket, IPPROTO_TCP, TCP_INFO, &info, &size) == 0 ? info.tcpi_bytes_received : 0;
+}
+
+std::string AddressOf(MHD_Connection* connection)
+{
+    const MHD_ConnectionInfo* info = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CLIENT_ADDRESS);
+    if (!info || !info->client_addr)
+        return "";
+    const sockaddr* address = info->client_addr;
+    std::array<char, NI_MAXHOST> host{};
+    const socklen_t size = address->sa_family == AF_INET6 ? sizeof(sockaddr_in6) : sizeof(sockaddr_in);
+    return getnameinfo(address, size, host.data(), host.size(), nullptr, 0, NI_NUMERICHOST) == 0 ? host.data() : "";
+}
+
 MHD_Result Send(MHD_Connection* connection, Response response)
 {
     MHD_Response* reply =
@@ -94,16 +118,30 @@ MHD_Result Send(MHD_Connection* connection, Response response)
 
 }  // namespace
 
+// One client's connection. A request must arrive whole within the limit of its first byte: of the connection's
+// opening for its first request, and of the first byte after the last request for each one that follows.
+struct HttpServer::Peer {
+    int socket = -1;
+    std::string address;
+    std::optional<Steady::time_point> started;  // of the request awaited, once a byte of it is known to be in
+    std::uint64_t bytesBefore = 0;              // received before the request awaited
+    bool whole = false;                         // the request has arrived and is being answered
+    bool dropped = false;
+};
+
 // The library calls Receive once for the headers, once for each piece of the body and once when it is whole.
 struct HttpServer::Callbacks {
     static MHD_Result Receive(void* self, MHD_Connection* connection, const char* path, const char* method,
                               const char* /*version*/, const char* piece, std::size_t* pieceSize, void** state)
     {
+        auto& server = *static_cast<HttpServer*>(self);
         if (!*state) {
             // A body that is announced as too large is not waited for.
             const std::string_view length = Header(connection, MHD_HTTP_HEADER_CONTENT_LENGTH);
-            if (wire::ParseDouble(length).value_or(0) > Backend::LargestBody)
+            if (wire::ParseDouble(length).value_or(0) > Backend::LargestBody) {
+                server.Arrived(connection);
                 return Send(connection, Backend::TooLarge());
+            }
             *state = new std::string();
             return MHD_YES;
         }
@@ -117,20 +155,96 @@ struct HttpServer::Callbacks {
         }
 
         // The name by which the client came is the one that works for it, whatever address we listen on.
-        const auto& server = *static_cast<HttpServer*>(self);
+        const std::string from = server.Arrived(connection);
         const std::string_view host = Header(connection, MHD_HTTP_HEADER_HOST);
         const std::string baseUrl = IsHostName(host) ? fmt::format("http://{}/", host) : server.m_Url;
-        return Send(connection, server.m_Backend.Handle({method, path, body, baseUrl}));
+        return Send(connection, server.m_Backend.Handle({method, path, body, baseUrl, from}));
     }
 
-    static void Finish(void* /*self*/, MHD_Connection* /*connection*/, void** state,
-                       MHD_RequestTerminationCode /*code*/)
+    static void Finish(void* self, MHD_Connection* connection, void** state, MHD_RequestTerminationCode /*code*/)
     {
         delete static_cast<std::string*>(std::exchange(*state, nullptr));
+
+        auto& server = *static_cast<HttpServer*>(self);
+        const std::scoped_lock lock(server.m_PeersMutex);
+        if (Peer* peer = PeerOf(connection)) {
+            peer->whole = false;
+            peer->started.reset();
+            peer->bytesBefore = BytesReceived(peer->socket);
+        }
+    }
+
+    static void Notify(void* self, MHD_Connection* connection, void** context, MHD_ConnectionNotificationCode code)
+    {
+        auto& server = *static_cast<HttpServer*>(self);
+        if (code == MHD_CONNECTION_NOTIFY_STARTED) {
+            const MHD_ConnectionInfo* info = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD);
+            auto* peer = new Peer{
+                .socket = info ? info->connect_fd : -1, .address = AddressOf(connection), .started = Steady::now()};
+            *context = peer;
+            const std::scoped_lock lock(server.m_PeersMutex);
+            server.m_Peers.insert(peer);
+            return;
+        }
+
+        // Forgotten before the library closes the socket, so that the watch never touches another's.
+        auto* peer = static_cast<Peer*>(std::exchange(*context, nullptr));
+        const std::scoped_lock lock(server.m_PeersMutex);
+        server.m_Peers.erase(peer);
+        delete peer;
+    }
+
+    static Peer* PeerOf(MHD_Connection* connection)
+    {
+        const MHD_ConnectionInfo* info = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_SOCKET_CONTEXT);
+        return info ? static_cast<Peer*>(info->socket_context) : nullptr;
     }
 };
 
-HttpServer::HttpServer(Backend& backend, const std::string& address) : m_Backend(backend)
+std::string HttpServer::Arrived(MHD_Connection* connection)
+{
+    const std::scoped_lock lock(m_PeersMutex);
+    Peer* peer = Callbacks::PeerOf(connection);
+    if (!peer)
+        return "";
+    peer->whole = true;
+    return peer->address;
+}
+
+void HttpServer::Watch(const std::stop_token& stop)
+{
+    const Steady::duration tick = std::min<Steady::duration>(m_Limits.wholeRequest / 4, LongestTick);
+    const std::string late =
+        fmt::format("a request that had not arrived within {} ms of its first byte", m_Limits.wholeRequest.count());
+    std::unique_lock lock(m_PeersMutex);
+    while (!m_Wake.wait_for(lock, stop, tick, [&stop] { return stop.stop_requested(); })) {
+        const Steady::time_point now = Steady::now();
+        std::vector<std::string> droppedFrom;
+        for (Peer* peer : m_Peers) {
+            if (peer->whole || peer->dropped)
+                continue;
+            if (!peer->started) {
+                if (BytesReceived(peer->socket) > peer->bytesBefore)
+                    peer->started = now;
+                continue;
+            }
+            if (now - *peer->started < m_Limits.wholeRequest)
+                continue;
+            // The library sees the connection end, and closes it as it would any other.
+            shutdown(peer->socket, SHUT_RDWR);
+            peer->dropped = true;
+            droppedFrom.push_back(peer->address);
+        }
+
+        lock.unlock();
+        for (const std::string& address : droppedFrom)
+            m_Backend.LogRefusal(late, address);
+        lock.lock();
+    }
+}
+
+HttpServer::HttpServer(Backend& backend, const std::string& address, const HttpLimits& limits)
+    : m_Backend(backend), m_Limits(limits)
 {
     const Listener listener = Listen(address);
     m_Url = listener.url;
@@ -138,18 +252,27 @@ HttpServer::HttpServer(Backend& backend, const std::string& address) : m_Backend
     m_Daemon = MHD_start_daemon(MHD_USE_EPOLL_INTERNAL_THREAD | MHD_USE_ITC, 0, nullptr, nullptr, Callbacks::Receive, this,
         MHD_OPTION_LISTEN_SOCKET, listener.socket,
         MHD_OPTION_THREAD_POOL_SIZE, Threads,
-        MHD_OPTION_CONNECTION_LIMIT, MostConnections,
-        MHD_OPTION_CONNECTION_TIMEOUT, IdleSeconds,
-        MHD_OPTION_NOTIFY_COMPLETED, Callbacks::Finish, nullptr,
+        MHD_OPTION_CONNECTION_LIMIT, limits.connections,
+        MHD_OPTION_PER_IP_CONNECTION_LIMIT, limits.connectionsPerAddress,
+        MHD_OPTION_CONNECTION_TIMEOUT, limits.idleSeconds,
+        MHD_OPTION_NOTIFY_COMPLETED, Callbacks::Finish, this,
+        MHD_OPTION_NOTIFY_CONNECTION, Callbacks::Notify, this,
         MHD_OPTION_END);
     // clang-format on
-    if (!m_Daemon)
+    if (!m_Daemon) {
+        close(listener.socket);
         throw std::runtime_error("cannot start the HTTP server");
+    }
+    m_Watch = std::jthread([this](const std::stop_token& stop) { Watch(stop); });
 }
 
 HttpServer::~HttpServer()
 {
+    m_Watch.request_stop();
+    m_Watch.join();
     MHD_stop_daemon(m_Daemon);
+    for (const Peer* peer : m_Peers)
+        delete peer;
 }
 
 }  // namespace backend

@@ -1,19 +1,34 @@
 #pragma once
 
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <set>
 #include <string>
+#include <thread>
 
+struct MHD_Connection;
 struct MHD_Daemon;
 
 namespace backend {
 
 class Backend;
 
+// What a server allows its clients, so that no host, however many connections it opens or however slowly it
+// sends, can keep the players out.
+struct HttpLimits {
+    unsigned connections = 8192;                     // open at once
+    unsigned connectionsPerAddress = 256;            // open at once from one address; 0 for no share
+    std::chrono::milliseconds wholeRequest{10'000};  // from a request's first byte to its last
+    unsigned idleSeconds = 60;                       // between two requests on one connection
+};
+
 // Serves a backend over HTTP for as long as it lives. A few threads share all connections and never wait
 // for one of them, so a slow client holds up no other.
 class HttpServer {
 public:
     // The address is HOST:PORT, where port 0 takes any free one. Throws std::runtime_error when it cannot listen.
-    HttpServer(Backend& backend, const std::string& address);
+    HttpServer(Backend& backend, const std::string& address, const HttpLimits& limits = {});
     ~HttpServer();
 
     HttpServer(const HttpServer&) = delete;
@@ -24,10 +39,23 @@ public:
 
 private:
     struct Callbacks;
+    struct Peer;
+
+    // Marks the connection's request as whole, and gives its client's address.
+    std::string Arrived(MHD_Connection* connection);
+
+    // Drops the connections whose request has taken too long to arrive, until it is asked to stop.
+    void Watch(const std::stop_token& stop);
 
     Backend& m_Backend;
+    HttpLimits m_Limits;
     std::string m_Url;
     MHD_Daemon* m_Daemon = nullptr;
+
+    std::mutex m_PeersMutex;
+    std::set<Peer*> m_Peers;
+    std::condition_variable_any m_Wake;
+    std::jthread m_Watch;
 };
 
 }  // namespace backend

@@ -82,7 +82,9 @@ void Leaderboard::SetOwnScore(std::optional<int> score)
     if (score == before)
         return;
 
-    MoveInTally(before, score);
+    TallyChanges changes;
+    CountMove(changes, before, score);
+    Apply(m_Call, changes);
     if (score)
         m_Call.db.Run("INSERT INTO Standing (account, board, season, channel, score) VALUES ($1, $2, $3, $4, $5) "
                       "ON CONFLICT (account, board, season) DO UPDATE SET score = excluded.score",
@@ -92,17 +94,27 @@ void Leaderboard::SetOwnScore(std::optional<int> score)
                       m_Season);
 }
 
+// Taking a player off one channel's boards and then entering them on another's would lock the first channel's
+// tallies before the second's, while a player who moves the other way locks them the other way round.
 void Leaderboard::MoveAll(Call& call, std::optional<int> channel)
 {
-    for (const Row& row : call.db.Run(
-             "SELECT board, season, score FROM Standing WHERE account = $1 ORDER BY board, season", call.account.id)) {
+    const std::int64_t account = call.account.id;
+    TallyChanges changes;
+    for (const Row& row :
+         call.db.Run("SELECT board, season, channel, score FROM Standing WHERE account = $1", account)) {
         Leaderboard board(call, static_cast<Board>(row[0].Int()), row[1].Long());
-        board.SetOwnScore(std::nullopt);
+        board.m_Channel = row[2].Int();
+        board.CountMove(changes, row[3].Int(), std::nullopt);
         if (!channel)
             continue;
         board.m_Channel = *channel;
-        board.SetOwnScore(row[2].Int());
+        board.CountMove(changes, std::nullopt, row[3].Int());
     }
+    Apply(call, changes);
+    if (channel)
+        call.db.Run("UPDATE Standing SET channel = $2 WHERE account = $1", account, *channel);
+    else
+        call.db.Run("DELETE FROM Standing WHERE account = $1", account);
 }
 
 std::span<const Rival> Leaderboard::Rivals() const
@@ -130,22 +142,28 @@ int Leaderboard::Tallied(int shift, int firstBucket, int lastBucket) const
         .Int();
 }
 
-void Leaderboard::MoveInTally(std::optional<int> from, std::optional<int> to)
+void Leaderboard::CountMove(TallyChanges& changes, std::optional<int> from, std::optional<int> to) const
 {
     for (int shift = 0; shift <= WidestShift; shift += ShiftStep) {
-        // Ordered, so that two players who swap scores do not wait for each other's rows.
-        std::map<int, int> changes;
+        const auto key = [&](int score) {
+            return std::array<std::int64_t, 5>{static_cast<std::int64_t>(m_Board), m_Season, m_Channel, shift,
+                                               score >> shift};
+        };
         if (from)
-            --changes[*from >> shift];
+            --changes[key(*from)];
         if (to)
-            ++changes[*to >> shift];
-        for (const auto& [bucket, change] : changes)
-            if (change != 0)
-                m_Call.db.Run("INSERT INTO Tally VALUES ($1, $2, $3, $4, $5, $6) "
-                              "ON CONFLICT (board, season, channel, shift, bucket) "
-                              "DO UPDATE SET players = Tally.players + excluded.players",
-                              m_Board, m_Season, m_Channel, shift, bucket, change);
+            ++changes[key(*to)];
     }
+}
+
+void Leaderboard::Apply(Call& call, const TallyChanges& changes)
+{
+    for (const auto& [key, change] : changes)
+        if (change != 0)
+            call.db.Run("INSERT INTO Tally VALUES ($1, $2, $3, $4, $5, $6) "
+                        "ON CONFLICT (board, season, channel, shift, bucket) "
+                        "DO UPDATE SET players = Tally.players + excluded.players",
+                        key[0], key[1], key[2], key[3], key[4], change);
 }
 
 }  // namespace backend

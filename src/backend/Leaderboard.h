@@ -2,6 +2,8 @@
 
 #include "backend/Call.h"
 
+#include <array>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -19,6 +21,10 @@ struct Standing {
 //
 // Counting the standings above a score would make every login slower as the channel grows. So the board keeps
 // a tally of its standings per score, per 64 scores and per 4096, and a rank is the sum of a few of those.
+//
+// Every player's change locks tallies that others share, so a request changes them in the order of their key
+// (board, season, channel, shift, bucket) and no two requests can wait for each other. One that changes several
+// boards changes them in the order of Board.
 class Leaderboard {
 public:
     Leaderboard(Call& call, Board board);
@@ -42,10 +48,14 @@ public:
     static void MoveAll(Call& call, std::optional<int> channel);
 
 private:
+    // Changes to the players of tallies, by their key.
+    using TallyChanges = std::map<std::array<std::int64_t, 5>, int>;
+
     [[nodiscard]] std::span<const Rival> Rivals() const;
     [[nodiscard]] std::vector<Standing> WithRivals(const std::vector<Row>& rows) const;
     [[nodiscard]] int Tallied(int shift, int firstBucket, int lastBucket) const;
-    void MoveInTally(std::optional<int> from, std::optional<int> to);
+    void CountMove(TallyChanges& changes, std::optional<int> from, std::optional<int> to) const;
+    static void Apply(Call& call, const TallyChanges& changes);
 
     Call& m_Call;
     Board m_Board;

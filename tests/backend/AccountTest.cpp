@@ -1,5 +1,7 @@
 #include "backend/Fixture.h"
 
+#include <functional>
+
 namespace backend::test {
 namespace {
 
@@ -179,6 +181,56 @@ TEST_P(Accounts, AClosedDoorChangesNothing)
 
     m_Backend->Configure({.lowestVersion = 7});
     ExpectMembers(phone.Login(), R"({"IDX": 1001, "FirstAccess": 1, "Resource": [{"R_IDX": 2, "R_Cnt": 300}]})");
+}
+
+// Servers that share a database share its locks: turning a request away must let go of the account at once.
+TEST_P(Accounts, ARequestTurnedAwayHoldsUpNoOtherServer)
+{
+    const Device phone = NewPlayer("phone");
+    Device tablet = NewDevice("tablet");
+    tablet.Login();
+    Device{m_Server->Url(), "phone"}.Login("GPGS", "player-7");
+    tablet.Login("GPGS", "player-7");
+    const Device blocked = NewPlayer("blocked");
+    const Config config{.blocked = {blocked.account}};
+    m_Backend->Configure(config);
+
+    Backend otherBackend({.package = m_Folder / "package", .database = m_Database, .config = config},
+                         [this] { return m_Now.load(); });
+    const HttpServer otherServer(otherBackend, "127.0.0.1:0");
+    Device tabletThere = tablet;
+    tabletThere.url = otherServer.Url();
+    Device blockedThere = blocked;
+    blockedThere.url = otherServer.Url();
+    const Device stranger{m_Server->Url(), "stranger", tablet.account};
+
+    const struct {
+        const char* what;
+        std::function<Json()> turnAway;
+        const Device& next;
+    } cases[] = {
+        {"an old device", [&] { return phone.Post("ResetHero"); }, tabletThere},
+        {"another device's UUID", [&] { return stranger.Post("ResetHero"); }, tabletThere},
+        {"a blocked account", [&] { return blocked.Post("ResetHero"); }, blockedThere},
+        {"a blocked login", [&] { return blocked.TryLogin(); }, blockedThere},
+        {"an old build",
+         [&] {
+             m_Backend->Configure({.lowestVersion = 8});
+             return tablet.TryLogin("GPGS", "player-7");
+         },
+         tabletThere},
+    };
+    for (const auto& [what, turnAway, next] : cases) {
+        const Json refused = turnAway();
+        EXPECT_FALSE(refused.contains("Data")) << what << refused;
+        if (GetParam() == Store::Postgres) {
+            EXPECT_EQ(Sql("SELECT count(*) FROM pg_stat_activity WHERE application_name = current_schema "
+                          "AND state LIKE 'idle in transaction%'"),
+                      std::vector<std::string>{"0"})
+                << what;
+        }
+        EXPECT_TRUE(next.Post("ResetHero").contains("Check")) << what;
+    }
 }
 
 TEST_P(Accounts, WithdrawalLeavesNoRowBehind)

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <thread>
+
 namespace backend::test {
 namespace {
 
@@ -83,6 +85,44 @@ TEST_P(Contests, RanksAgreeWithCountingOnBothSidesOfEveryTallyBoundary)
         std::rotate(scores.begin(), scores.begin() + 1, scores.end());
     }
     EXPECT_EQ(Column(Ranking(players[0], 1)["Ranking"], "R_Rank"), Json({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 10, 12, 13}));
+}
+
+// Players who swap channels at the same moment change the same tallies. PostgreSQL is made to wait long for
+// a deadlock here, so that one would leave requests unanswered instead of being quietly run again.
+TEST_P(Contests, PlayersSwappingChannelsAtOnceAreAllAnswered)
+{
+    constexpr int Pairs = 8;
+    constexpr int Swaps = 4;
+    const std::string database =
+        GetParam() == Store::Postgres ? m_Database + "%20-cdeadlock_timeout%3D40s" : m_Database;
+    Backend backend({.package = m_Folder / "package", .database = database}, [this] { return m_Now.load(); });
+    const HttpServer server(backend, "127.0.0.1:0");
+
+    std::vector<Device> players;
+    for (int player = 0; player < 2 * Pairs; ++player) {
+        players.push_back(NewPlayer(std::to_string(player), 1 + player % 2));
+        players.back().url = server.Url();
+        players.back().SetPlayer({{"BattlePoint", 1}});
+        Fight(players.back(), 1);
+    }
+    std::atomic<int> answered = 0;
+    {
+        std::vector<std::jthread> swapping;
+        for (int player = 0; player < 2 * Pairs; ++player)
+            swapping.emplace_back([&players, &answered, player] {
+                for (int swap = 1; swap <= Swaps; ++swap)
+                    if (players[player]
+                            .Post("UpdateTable", {{"Table", "T_Login"}, {"Channel", 1 + (player + swap) % 2}})
+                            .contains("Data"))
+                        ++answered;
+            });
+    }
+    EXPECT_EQ(answered, 2 * Pairs * Swaps);
+
+    // Each has swapped back to where they began, on every board.
+    for (const int tab : {0, 1, 2, 3})
+        for (const int player : {0, 1})
+            EXPECT_EQ(Ranking(players[player], tab)["Ranking"].size(), Pairs + (tab == 2 ? 3 : 0)) << tab;
 }
 
 TEST_P(Contests, OpponentsAreNearEasiestFirstAndKeptUntilAReset)

@@ -5,8 +5,11 @@
 #include "wire/TableFormat.h"
 
 #include <arpa/inet.h>
+#include <fmt/core.h>
 #include <gmock/gmock.h>
+#include <poll.h>
 
+#include <set>
 #include <thread>
 
 namespace backend::test {
@@ -15,14 +18,35 @@ namespace {
 using Protocol = ServerTest;
 ON_BOTH_STORES(Protocol);
 
-// A connection on which the given bytes have been sent.
-int Connect(const std::string& url, std::string_view bytes)
+// A connection from a loopback address on which the given bytes have been sent.
+int Connect(const std::string& url, std::string_view bytes, const std::string& from = "127.0.0.1")
 {
     const int connection = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in source{AF_INET, 0, {}};
+    inet_pton(AF_INET, from.c_str(), &source.sin_addr);
+    EXPECT_EQ(bind(connection, reinterpret_cast<const sockaddr*>(&source), sizeof source), 0);
     const sockaddr_in address{AF_INET, htons(std::stoi(url.substr(url.rfind(':') + 1))), {htonl(INADDR_LOOPBACK)}};
     EXPECT_EQ(connect(connection, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
     EXPECT_EQ(write(connection, bytes.data(), bytes.size()), std::ssize(bytes));
     return connection;
+}
+
+// How many of the connections the server has closed, waiting until there are at least as many as expected.
+int ClosedOf(const std::vector<int>& connections, int expected)
+{
+    std::set<int> closed;
+    for (int wait = 0; wait < 100 && std::ssize(closed) < expected; ++wait) {
+        std::vector<pollfd> open;
+        for (const int connection : connections)
+            if (!closed.contains(connection))
+                open.push_back({connection, POLLIN, 0});
+        poll(open.data(), open.size(), 100);
+        std::array<char, 256> bytes{};
+        for (const pollfd& polled : open)
+            if (polled.revents != 0 && recv(polled.fd, bytes.data(), bytes.size(), MSG_DONTWAIT) <= 0)
+                closed.insert(polled.fd);
+    }
+    return static_cast<int>(closed.size());
 }
 
 TEST_P(Protocol, TheServerListLeadsToTablesThatMatchTheirChecksums)
@@ -145,6 +169,74 @@ TEST_P(Protocol, RacingRequestsMakeOneAccountAndLoseNoGain)
     const Json ranking = idle.Ask("SelectRanking", {{"R_Type", 3}});
     EXPECT_EQ(Column(ranking["Ranking"], "BattlePoint"), Json(expected));
     EXPECT_EQ(ranking["MyRank"], Racers + 2);
+}
+
+// A small server, so that a few connections can fill it. The store does not matter here.
+class SlowClients : public ServerTest {
+protected:
+    HttpServer Start(std::chrono::milliseconds wholeRequest)
+    {
+        return {
+            *m_Backend, "127.0.0.1:0", {.connections = 32, .connectionsPerAddress = 8, .wholeRequest = wholeRequest}};
+    }
+};
+INSTANTIATE_TEST_SUITE_P(On, SlowClients, testing::Values(Store::Sqlite), testing::PrintToStringParamName());
+
+TEST_P(SlowClients, OneAddressGetsNoMoreThanItsShare)
+{
+    const HttpServer server = Start(std::chrono::minutes(1));
+    std::vector<int> slow;
+    for (int client = 0; client < 40; ++client)
+        slow.push_back(Connect(server.Url(), "POST /Login.php HTTP/1.1\r\n", "127.0.0.2"));
+    EXPECT_EQ(ClosedOf(slow, 32), 32);
+    EXPECT_EQ((Device{server.Url(), "phone"}.Login()["IDX"]), 1001);
+    std::ranges::for_each(slow, close);
+}
+
+// Hosts that trickle bytes into every connection are dropped once their requests are late, and a phone that
+// sends its login slowly, but in time, gets in as soon as there is room.
+TEST_P(SlowClients, TricklingRequestsAreDroppedAndASlowPhoneGetsIn)
+{
+    const HttpServer server = Start(std::chrono::seconds(3));
+    std::vector<int> slow;
+    for (int client = 0; client < 32; ++client)
+        slow.push_back(Connect(server.Url(), "P", fmt::format("127.0.0.{}", 10 + client % 4)));
+    std::jthread trickling([&slow](const std::stop_token& stop) {
+        for (int byte = 0; byte < 150 && !stop.stop_requested(); ++byte) {
+            for (const int connection : slow)
+                send(connection, "O", 1, MSG_NOSIGNAL | MSG_DONTWAIT);
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+    });
+
+    const std::string body = wire::SealRequest(
+        R"({"Server": 0, "Version": 7, "UUID": "phone", "Type": "UUID", "ID": "phone"})", EnvelopePhrase);
+    const std::string request =
+        fmt::format("POST /Login.php HTTP/1.1\r\nHost: game\r\nConnection: close\r\nContent-Length: {}\r\n\r\n{}",
+                    body.size(), body);
+    std::string reply;
+    for (int attempt = 0; attempt < 20 && reply.empty(); ++attempt) {
+        const int phone = Connect(server.Url(), "");
+        const timeval patience{.tv_sec = 10};
+        setsockopt(phone, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+        for (std::size_t sent = 0; sent < request.size(); sent += request.size() / 4 + 1) {
+            send(phone, request.data() + sent, std::min(request.size() - sent, request.size() / 4 + 1), MSG_NOSIGNAL);
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        }
+        std::array<char, 4096> bytes{};
+        for (ssize_t got = 0; (got = recv(phone, bytes.data(), bytes.size(), 0)) > 0;)
+            reply.append(bytes.data(), got);
+        close(phone);
+    }
+    ASSERT_THAT(reply, testing::StartsWith("HTTP/1.1 200"));
+    const Json login = Json::parse(
+        wire::CryptUtil::AESDecryptString(reply.substr(reply.find("\r\n\r\n") + 4), EnvelopePhrase).value_or("null"));
+    EXPECT_EQ(login["Data"]["IDX"], 1001);
+
+    EXPECT_EQ(ClosedOf(slow, 32), 32);
+    EXPECT_THAT(Log(), testing::HasSubstr("had not arrived within 3000 ms of its first byte (from 127.0.0.10"));
+    trickling = {};
+    std::ranges::for_each(slow, close);
 }
 
 }  // namespace

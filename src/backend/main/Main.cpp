@@ -15,6 +15,7 @@ struct Arguments {
     std::string listen = "127.0.0.1:8745";
     std::string database = "evermarch.db";
     std::string config;
+    unsigned perAddress = backend::HttpLimits().connectionsPerAddress;
 };
 
 double Now()
@@ -49,7 +50,7 @@ void Serve(const Arguments& arguments)
 
     const backend::Config config = arguments.config.empty() ? backend::Config() : backend::LoadConfig(arguments.config);
     backend::Backend backend({.package = PackageFolder(), .database = arguments.database, .config = config}, Now);
-    const backend::HttpServer server(backend, arguments.listen);
+    const backend::HttpServer server(backend, arguments.listen, {.connectionsPerAddress = arguments.perAddress});
     fmt::print("evermarch-server: listening on {}\n", server.Url());
     std::fflush(stdout);
 
@@ -69,6 +70,10 @@ int main(int argc, char** argv)
         ->capture_default_str();
     app.add_option("--config", arguments.config, "Maintenance, lowest version, blocked accounts and coupons")
         ->type_name("FILE");
+    app.add_option("--connections-per-address", arguments.perAddress,
+                   "How many connections one client address may hold; 0 behind a proxy, which must bound them itself")
+        ->type_name("N")
+        ->capture_default_str();
 
     try {
         app.parse(argc, argv);

@@ -59,6 +59,8 @@ public:
         Run("SET synchronous_commit = on");
     }
 
+    // Whatever ends the work, an error or a request turned away, ends the transaction too: a connection that
+    // went back to the pool inside one would keep the account's row locked against every other server.
     void Transact(const Database::Work& work)
     {
         try {
@@ -69,10 +71,16 @@ public:
             if (!IsAlive())
                 throw Setback(error.what());
             throw;
+        } catch (...) {
+            PQclear(PQexec(m_Handle.get(), "ROLLBACK"));
+            throw;
         }
         // A connection lost here leaves the outcome unknown, so that is no case for another try.
         Run("COMMIT");
     }
+
+    // Connected, and inside no transaction.
+    [[nodiscard]] bool IsReusable() const { return IsAlive() && PQtransactionStatus(m_Handle.get()) == PQTRANS_IDLE; }
 
     [[nodiscard]] bool IsAlive() const { return PQstatus(m_Handle.get()) == CONNECTION_OK; }
 
@@ -170,9 +178,9 @@ private:
     void GiveBack(std::unique_ptr<Connection> connection)
     {
         const std::scoped_lock lock(m_Mutex);
-        if (connection->IsAlive())
+        if (connection->IsReusable())
             m_Idle.push_back(std::move(connection));
-        else
+        else if (!connection->IsAlive())
             m_Idle.clear();  // what ended this one, such as a restart of the database, has ended them all
     }
 

@@ -52,6 +52,7 @@ public:
     Signal<> restarting;
 
 private:
+    bool MayLeaveFor(std::string_view scene) const;
     void MoveEnd() { m_Movable = true; }
     Routine QuitWhenSent();
 

@@ -77,6 +77,8 @@ void InventoryDetail::ShowArtifact()
     SetText("Info", Player().GetArtifactDescription(artifact.id));
     SetText("Sell", GetText(Text::Decompose));
     SetText("Use", GetText(artifact.equip > 0 ? Text::TakeOff : Text::Wear));
+    // Green confirms; taking off is the secondary way, as in the equipment panel.
+    m_Part->Get<ui::Button>("Use")->SetSprite(artifact.equip > 0 ? "Button_blue" : "Button_green");
     SetSellPrice(Tables().GetArtifactSellIDX(artifact.type), Tables().GetArtifactSellPrice(artifact.type));
 }
 
@@ -89,6 +91,7 @@ void InventoryDetail::ShowItem()
     SetText("Info", Tables().GetItemDescription(item));
     SetText("Sell", GetText(Text::Sell));
     SetText("Use", GetText(Text::UseItem));
+    m_Part->Get<ui::Button>("Use")->SetSprite("Button_green");
     SetSellPrice(Tables().GetItemSellIDX(item), Tables().GetItemSellPrice(item));
     if (Tables().GetItemSellIDX(item) < 0)
         m_Part->Get("Sell")->SetActive(false);
