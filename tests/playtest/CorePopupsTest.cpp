@@ -72,6 +72,17 @@ TEST_F(CorePopups, ACountdownRunsWhilePausedAndIsStoppedByAPlainMessage)
     Run("wait 3\n reads Plain/Info Read me\n reads Message/Popup/Window/Ok OK\n tidy");
 }
 
+TEST_F(CorePopups, NoRewardAndAKindWithNoPictureShowAnEmptyOne)
+{
+    for (const RewardType type : {RewardType::None, RewardType::Gacha}) {
+        ShowReward({RewardType::Item, ItemId::Gold, 200'000});
+        ShowReward({type, 1, 7});
+        EXPECT_TRUE(Execute("until Prize/Info 1").ok);
+        EXPECT_FALSE(Execute("reads Prize/Amount 200A").ok) << "the last reward's picture stayed";
+        EXPECT_FALSE(Execute("reads Prize/Amount 7").ok);
+    }
+}
+
 TEST_F(CorePopups, ClearingTheStackCancelsFromTheTopDown)
 {
     ShowMessage("Below", Note("message"));
@@ -81,16 +92,20 @@ TEST_F(CorePopups, ClearingTheStackCancelsFromTheTopDown)
     Run("gone Message 0\n gone Confirm 0");
 }
 
-TEST_F(CorePopups, AFadeRunsInGameTimeAndOnlyItsLastCallback)
+TEST_F(CorePopups, AFadeEitherWayRunsInGameTimeAndOnlyItsLastCallback)
 {
-    FadeMgr::Instance()->FaceShow(1, Note("replaced"));
-    FadeMgr::Instance()->FaceShow(1, Note("covered"));
-    Time().SetScale(0);
-    Run("wait 2");
-    EXPECT_THAT(log, ElementsAre());
-    Time().SetScale(1);
-    Run("wait 1.1");
-    EXPECT_THAT(log, ElementsAre("covered"));
+    using Fade = void (FadeMgr::*)(float, Callback);
+    for (const Fade fade : {&FadeMgr::FaceShow, &FadeMgr::FaceHide}) {
+        log.clear();
+        (FadeMgr::Instance()->*fade)(1, Note("replaced"));
+        (FadeMgr::Instance()->*fade)(1, Note("done"));
+        Time().SetScale(0);
+        Run("wait 2");
+        EXPECT_THAT(log, ElementsAre());
+        Time().SetScale(1);
+        Run("wait 1.1");
+        EXPECT_THAT(log, ElementsAre("done"));
+    }
 }
 
 }  // namespace

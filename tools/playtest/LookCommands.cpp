@@ -1,11 +1,13 @@
 #include "engine/base/Files.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/Canvas.h"
 #include "playtest/Command.h"
 #include "playtest/GameState.h"
 
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 
@@ -29,13 +31,18 @@ void Shot(Call& call)
     call.reply["triangles"] = call.rig.GetDrawStats().triangles;
 }
 
+// As the game's window does, it stops at the smallest size at which the interface stays legible.
 void Resize(Call& call)
 {
-    const PixelSize size{call.arguments.Integer(), call.arguments.Integer()};
-    if (std::min(size.width, size.height) < SmallestWindow || std::max(size.width, size.height) > LargestWindow)
+    const PixelSize asked{call.arguments.Integer(), call.arguments.Integer()};
+    if (std::min(asked.width, asked.height) < SmallestWindow || std::max(asked.width, asked.height) > LargestWindow)
         throw Failure("no window has that size");
+    const Vec2 legible = ui::Canvas::DesignSize;
+    const PixelSize size{std::max(asked.width, static_cast<int>(legible.x)),
+                         std::max(asked.height, static_cast<int>(legible.y))};
     GetPlatform().input.SetScreenSize(size);
     call.rig.RunFrames(1);
+    call.reply["size"] = {size.width, size.height};
 }
 
 void Widgets(Call& call)

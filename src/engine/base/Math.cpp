@@ -1,5 +1,6 @@
 #include "engine/base/Math.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace engine {
@@ -8,6 +9,19 @@ Quat FromEuler(Vec3 degrees)
 {
     const Vec3 radians = glm::radians(degrees);
     return glm::angleAxis(radians.y, AxisY) * glm::angleAxis(radians.x, AxisX) * glm::angleAxis(radians.z, AxisZ);
+}
+
+Vec3 ToEuler(Quat rotation)
+{
+    // In the matrix of y * x * z, the third column is (sin y cos x, -sin x, cos y cos x), and the second row
+    // is (cos x sin z, cos x cos z, -sin x).
+    const glm::mat3 m = glm::mat3_cast(rotation);
+    const float x = std::asin(std::clamp(-m[2][1], -1.0f, 1.0f));
+    if (std::abs(m[2][1]) > 0.9999f) {
+        // Looking straight up or down, y and z turn about the same axis: all of it goes to y.
+        return glm::degrees(Vec3(x, std::atan2(-m[0][2], m[0][0]), 0));
+    }
+    return glm::degrees(Vec3(x, std::atan2(m[2][0], m[2][2]), std::atan2(m[0][1], m[1][1])));
 }
 
 Quat LookRotation(Vec3 forward)

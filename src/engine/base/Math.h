@@ -31,6 +31,9 @@ struct PixelSize {
 // Turns about z, then about x, then about y.
 Quat FromEuler(Vec3 degrees);
 
+// The angles that FromEuler turns back into the same rotation: x from -90 to 90, y and z from -180 to 180.
+Vec3 ToEuler(Quat rotation);
+
 // The rotation that points +z along `forward` without rolling; none for a zero vector.
 Quat LookRotation(Vec3 forward);
 

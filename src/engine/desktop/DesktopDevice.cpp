@@ -8,7 +8,10 @@
 #include <fmt/core.h>
 
 #include <chrono>
+#include <iomanip>
+#include <locale>
 #include <random>
+#include <sstream>
 #include <stdexcept>
 
 namespace engine {
@@ -64,6 +67,19 @@ CalendarDate DesktopDevice::LocalDate() const
     std::tm date{};
     localtime_r(&now, &date);
     return CalendarDate::From(date);
+}
+
+std::string DesktopDevice::DateTimeText(const std::tm& when) const
+{
+    std::ostringstream text;
+    try {
+        // The date and time form of the user's own settings.
+        text.imbue(std::locale(""));
+    } catch (const std::runtime_error&) {
+        // An environment that names a locale the system does not have keeps the classic form.
+    }
+    text << std::put_time(&when, "%x %X");
+    return text.str();
 }
 
 std::string DesktopDevice::Language() const

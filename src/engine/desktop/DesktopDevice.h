@@ -17,6 +17,7 @@ public:
     std::string Identifier() const override { return m_Identifier; }
     double Timestamp() const override;
     CalendarDate LocalDate() const override;
+    std::string DateTimeText(const std::tm& when) const override;
     std::string Language() const override;
     void CopyToClipboard(const std::string& text) override;
     void OpenUrl(const std::string& url) override;

@@ -1,11 +1,13 @@
 #include "engine/desktop/Window.h"
 
 #include "engine/runtime/WindowEvents.h"
+#include "engine/ui/Canvas.h"
 
 #include <SDL.h>
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 namespace engine {
@@ -15,7 +17,6 @@ namespace {
 using Kind = InputEvent::Kind;
 
 constexpr PixelSize FirstSize{1280, 720};
-constexpr PixelSize SmallestSize{640, 360};
 
 [[noreturn]] void Fail(std::string_view what)
 {
@@ -40,8 +41,21 @@ PixelSize FirstSizeOnScreen()
         return FirstSize;
     const double scale = std::min(
         {1.0, static_cast<double>(usable.w) / FirstSize.width, static_cast<double>(usable.h) / FirstSize.height});
-    return {std::max(SmallestSize.width, static_cast<int>(FirstSize.width * scale)),
-            std::max(SmallestSize.height, static_cast<int>(FirstSize.height * scale))};
+    return {static_cast<int>(FirstSize.width * scale), static_cast<int>(FirstSize.height * scale)};
+}
+
+// Drawn at one pixel a unit or more, the interface keeps its text at 14 pixels and its targets at 44. The window
+// may not shrink below that, unless the screen itself is smaller: then it may shrink to the size it opened at.
+void SetSmallestSize(SDL_Window* window, PixelSize opened)
+{
+    PixelSize points;
+    PixelSize pixels;
+    SDL_GetWindowSize(window, &points.width, &points.height);
+    SDL_GL_GetDrawableSize(window, &pixels.width, &pixels.height);
+    const double density = points.width > 0 && pixels.width > 0 ? static_cast<double>(pixels.width) / points.width : 1;
+    const Vec2 legible = ui::Canvas::DesignSize;
+    SDL_SetWindowMinimumSize(window, std::min(opened.width, static_cast<int>(std::ceil(legible.x / density))),
+                             std::min(opened.height, static_cast<int>(std::ceil(legible.y / density))));
 }
 
 void ReportKey(const SDL_KeyboardEvent& key, Input& input)
@@ -100,7 +114,7 @@ Window::Window(const std::string& title)
     if (!m_Context)
         Fail("the graphics driver does not offer OpenGL ES 3");
 
-    SDL_SetWindowMinimumSize(m_Window, SmallestSize.width, SmallestSize.height);
+    SetSmallestSize(m_Window, size);
     SDL_GL_SetSwapInterval(1);
 }
 

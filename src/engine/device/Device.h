@@ -24,6 +24,8 @@ public:
     // Seconds since 1970 UTC. The player can set this clock, so it may jump either way.
     virtual double Timestamp() const = 0;
     virtual CalendarDate LocalDate() const = 0;
+    // A calendar date and time, written the way this machine writes one.
+    virtual std::string DateTimeText(const std::tm& when) const = 0;
 
     // The English name of the system's language, such as "Chinese".
     virtual std::string Language() const = 0;

@@ -12,6 +12,8 @@ public:
     std::string Identifier() const override { return identifier; }
     double Timestamp() const override { return now; }
     CalendarDate LocalDate() const override;
+    // In the form of the classic locale, as "12/31/26 23:59:59".
+    std::string DateTimeText(const std::tm& when) const override;
     std::string Language() const override { return language; }
     void CopyToClipboard(const std::string& text) override { clipboard = text; }
     void OpenUrl(const std::string& url) override { openedUrl = url; }

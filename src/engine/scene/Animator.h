@@ -60,6 +60,8 @@ public:
     // A trigger stays set until a transition takes it.
     void SetTrigger(const std::string& name) { m_Triggers.insert(name); }
     void SetInteger(const std::string& name, int value) { m_Parameters[name] = value; }
+    // A flag is a parameter that is 1 when set and 0 when not.
+    void SetBool(const std::string& name, bool value) { SetInteger(name, value ? 1 : 0); }
 
     bool IsInState(std::string_view state) const { return m_State->name == state; }
     float FirstClipLength() const { return m_Graph->states.front().length; }

@@ -91,6 +91,14 @@ void NavAgent::Walk(float seconds)
     m_Walking = glm::length(Level(m_Route.Goal() - m_Route.Position())) > m_Settings.stoppingDistance + Negligible;
 }
 
+float NavAgent::RoomFor(const NavAgent& other) const
+{
+    const float room = m_Settings.radius + other.m_Settings.radius;
+    if (m_Settings.band == 0 || m_Settings.band != other.m_Settings.band)
+        return room;
+    return std::max({room, m_Settings.spacing, other.m_Settings.spacing});
+}
+
 // Walkers push nobody: a fighter that was shoved out of range would lose its blow.
 void NavAgent::DriftApart(float seconds)
 {
@@ -99,7 +107,7 @@ void NavAgent::DriftApart(float seconds)
     for (const NavAgent* other : All()) {
         isElder = isElder && other != this;
         const Vec3 away = Level(m_Route.Position() - other->m_Route.Position());
-        const float room = m_Settings.radius + other->m_Settings.radius;
+        const float room = RoomFor(*other);
         if (other == this || other->m_Walking ||
             glm::dot(away, away) >= (room - AllowedOverlap) * (room - AllowedOverlap))
             continue;
@@ -118,7 +126,7 @@ Vec3 NavAgent::Sidestep(Vec3 heading) const
     float urge = 0;
     for (const NavAgent* other : All()) {
         const Vec3 towards = other->m_Route.Position() - m_Route.Position();
-        const float room = m_Settings.radius + other->m_Settings.radius;
+        const float room = RoomFor(*other);
         const float ahead = glm::dot(towards, heading);
         const float beside = glm::dot(towards, right);
         if (other == this || ahead < -room / 2 || ahead > room + LookAhead || std::abs(beside) >= room)

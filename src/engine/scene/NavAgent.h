@@ -16,6 +16,9 @@ public:
         float turning = 720;  // degrees a second
         float stoppingDistance = 0;
         float radius = 0.2f;
+        // Agents of one band, when it is not 0, keep at least the larger of their spacings apart.
+        int band = 0;
+        float spacing = 0;
     };
 
     explicit NavAgent(const Settings& settings) : m_Settings(settings) {}
@@ -32,10 +35,16 @@ public:
     bool IsWalking() const { return m_Walking && IsRunning(); }
 
     void SetRadius(float radius) { m_Settings.radius = radius; }
+    void SetBand(int band, float spacing)
+    {
+        m_Settings.band = band;
+        m_Settings.spacing = spacing;
+    }
 
 private:
     void FollowNode();
     void Walk(float seconds);
+    float RoomFor(const NavAgent& other) const;
     void DriftApart(float seconds);
     Vec3 Sidestep(Vec3 heading) const;
     void Turn(Vec3 heading, float seconds);

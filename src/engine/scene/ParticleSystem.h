@@ -35,6 +35,7 @@ public:
 
     // Higher draws over lower.
     void SetDrawOrder(int order) { m_Order = order; }
+    int GetDrawOrder() const { return m_Order; }
 
     void Draw(const Mat4& transform, DrawList& list) const override;
 

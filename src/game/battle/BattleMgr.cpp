@@ -60,13 +60,11 @@ void BattleController::CheckPhase()
 
 void BattleController::ApplyData()
 {
-    const double gold = GetData(Earning::Gold);
-    const double experience = GetData(Earning::Experience);
-    ResetData();
-    if (gold > 0)
-        Player().AddResource(ItemId::Gold, gold);
-    if (experience > 0)
-        Player().AddEXP(static_cast<int>(experience));
+    // A tally is emptied only when it is paid, and before, so that nothing it sets going pays it twice.
+    if (double& gold = m_Data[static_cast<size_t>(Earning::Gold)]; gold > 0)
+        Player().AddResource(ItemId::Gold, std::exchange(gold, 0));
+    if (double& experience = m_Data[static_cast<size_t>(Earning::Experience)]; experience > 0)
+        Player().AddEXP(static_cast<int>(std::exchange(experience, 0)));
 }
 
 void BattleController::CheckFightVoice(const HeroMgr& attacker)

@@ -19,12 +19,6 @@ constexpr float NarrowestView = 20;
 constexpr float ViewPerSpread = 10;
 constexpr float ShakeAmount = 0.05f;
 
-// Faster than the party ever moves or spreads, so they only soften the jump when a hero falls.
-constexpr float GreatestSpeed = 4;
-constexpr float GreatestZoomSpeed = 60;
-// A party this far off has been put somewhere else, and the camera cuts to it.
-constexpr float CutDistance = 4;
-
 // Of the caster's height: where the close-up aims, and how much it shows above and below that.
 constexpr float CloseUpAim = 0.42f;
 constexpr float CloseUpReach = 1.15f;
@@ -63,23 +57,15 @@ void CameraMgr::LateUpdate()
 
 void CameraMgr::FollowParty()
 {
-    const Vec3 here = m_MainRig->LocalPosition();
-    const Vec3 party = Units().GetCameraPosition(here);
-    const float distance = glm::distance(here, party);
-    const bool cuts = !std::exchange(m_HasFoundParty, true) || distance > CutDistance;
-    const float stride = GreatestSpeed * Time().Delta();
-    m_MainRig->SetLocalPosition(cuts || distance <= stride ? party : glm::mix(here, party, stride / distance));
-
-    const float wanted = Units().GetCameraDistance() * ViewPerSpread + NarrowestView;
-    const float view = m_Cam->FieldOfView();
-    const float zoom = GreatestZoomSpeed * Time().Delta();
-    m_Cam->SetFieldOfView(cuts ? wanted : std::clamp(wanted, view - zoom, view + zoom));
+    m_MainRig->SetLocalPosition(Units().GetCameraPosition(m_MainRig->LocalPosition()));
+    if (m_Cam)
+        m_Cam->SetFieldOfView(Units().GetCameraDistance() * ViewPerSpread + NarrowestView);
 }
 
 void CameraMgr::SetRotate(Vec3 angles)
 {
-    const float yaw = YawOf(m_MainRig->Forward());
-    m_Turn->SetRange({angles.x, yaw, angles.z}, {angles.x, yaw + ShortestTurn(yaw, angles.y), angles.z});
+    const Vec3 from = ToEuler(m_MainRig->LocalRotation());
+    m_Turn->SetRange(from, {angles.x, from.y + ShortestTurn(from.y, angles.y), angles.z});
     m_Turn->Restart();
 }
 
@@ -120,14 +106,15 @@ void CameraMgr::SetFocus(const Unit& caster)
     ShowCloseUp(true);
 }
 
-void CameraMgr::ClearFocus()
+// The focus stays: the hidden close-up rig goes on following the last caster.
+void CameraMgr::EndCloseUp()
 {
-    m_Focus = nullptr;
     ShowCloseUp(false);
 }
 
 void CameraMgr::ShowCloseUp(bool shown)
 {
+    m_IsCloseUp = shown;
     m_Cam->SetEnabled(!shown);
     m_CloseUpRig->SetActive(shown);
     m_Caption->SetActive(shown);

@@ -27,8 +27,8 @@ public:
     void SetShake(float seconds);
 
     void SetFocus(const Unit& caster);
-    void ClearFocus();
-    bool IsCloseUp() const { return static_cast<bool>(m_Focus); }
+    void EndCloseUp();
+    bool IsCloseUp() const { return m_IsCloseUp; }
 
     Node& GetMainRig() const { return *m_MainRig; }
     Camera& GetMainCamera() const { return *m_Cam; }
@@ -48,7 +48,7 @@ private:
     Handle<Node> m_Focus;
     Handle<Node> m_ShakeCamera;
     Vec3 m_OriginalPosistion{0};
-    bool m_HasFoundParty = false;
+    bool m_IsCloseUp = false;
 };
 
 inline CameraMgr& BattleCamera()

@@ -14,13 +14,6 @@ void FadeMgr::Awake()
     m_Fade->ResetToEnd();
 }
 
-void FadeMgr::Update()
-{
-    // A scene that starts paused, as the tutorial's first boss does, would stay in the dark.
-    if (Time().Scale() == 0 && m_Fade->IsPlaying() && m_Fade->IsForward())
-        m_Fade->ResetToEnd();
-}
-
 void FadeMgr::FaceShow(float seconds, Callback onFinished)
 {
     m_OnFinished = std::move(onFinished);

@@ -8,14 +8,14 @@ class Tween;
 
 namespace game {
 
-// The curtain that is drawn around scene changes, in game time. It hangs behind the interface, so that a
-// stage's reload never blacks out what the player is reading. Give it callbacks made with Guarded.
+// The curtain that is drawn around scene changes, in game time, so that it stands still while the game is
+// paused. It hangs behind the interface, so that a stage's reload never blacks out what the player is reading.
+// Give it callbacks made with Guarded.
 class FadeMgr final : public SingleTon<FadeMgr> {
 public:
     static constexpr float UsualSeconds = 0.3f;
 
     void Awake() override;
-    void Update() override;
 
     // Covers the scene, and uncovers it. A new fade replaces the callback of one that is under way.
     void FaceShow(float seconds = UsualSeconds, Callback onFinished = {});

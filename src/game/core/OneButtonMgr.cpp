@@ -39,7 +39,7 @@ void OneButtonMgr::Show(Callback onFinished, TextId button, TextId title, TextId
 void OneButtonMgr::Show(Callback onFinished, TextId button, TextId title, const std::string& info, const Reward& reward,
                         int seconds)
 {
-    Fill(std::move(onFinished), button, title, info, reward.type == RewardType::None ? nullptr : &reward);
+    Fill(std::move(onFinished), button, title, info, &reward);
     if (seconds > 0)
         StartRoutine("CloseTimer", CloseTimer(seconds));
 }

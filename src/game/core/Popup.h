@@ -25,6 +25,10 @@ public:
     virtual void Click_Close();
     bool IsOpen() const { return m_Visible->IsActive(); }
 
+    // Where it stands on the back key's stack. Under another popup its close button does not show beside
+    // the top one's, and its dimmer gives way to that of the top popup, which is deeper over another popup.
+    void SetPlace(bool covered, bool overAnother);
+
     void OnDestroy() override;
 
 protected:
@@ -32,6 +36,9 @@ protected:
 
 private:
     Handle<ui::Layout> m_Visible;
+    Handle<ui::Widget> m_Close;
+    Handle<ui::Widget> m_Dimmer;
+    float m_DimmerAlpha = 1;
     bool m_Escape = false;
 };
 

@@ -3,6 +3,7 @@
 #include "engine/device/Platform.h"
 #include "game/core/Guide.h"
 #include "game/core/Hub.h"
+#include "game/core/Popup.h"
 #include "game/core/QuitMgr.h"
 #include "game/core/SystemMgr.h"
 #include "game/core/text/Texts.h"
@@ -15,11 +16,21 @@ void PopupMgr::AddPopup(Node& popup)
 {
     if (std::count(m_PopupList.begin(), m_PopupList.end(), &popup) == 0)
         m_PopupList.emplace_back(popup);
+    Restack();
 }
 
 void PopupMgr::RemovePopup(Node& popup)
 {
     std::erase(m_PopupList, &popup);
+    Restack();
+}
+
+void PopupMgr::Restack() const
+{
+    for (size_t i = 0; i < m_PopupList.size(); ++i) {
+        if (Popup* popup = m_PopupList[i] ? m_PopupList[i]->Get<Popup>() : nullptr)
+            popup->SetPlace(i + 1 < m_PopupList.size(), i > 0);
+    }
 }
 
 int PopupMgr::PopupCnt() const

@@ -22,6 +22,9 @@ public:
     void Update() override;
 
 private:
+    // Tells each popup whether another lies over it or under it.
+    void Restack() const;
+
     std::vector<Handle<Node>> m_PopupList;
 };
 

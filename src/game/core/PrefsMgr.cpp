@@ -56,6 +56,12 @@ void PrefsMgr::LoadPrefs()
     SetUp(LevelsPerTapAtLaunch);
 }
 
+void PrefsMgr::ToggleCameraShakeOnOff()
+{
+    if (const int stored = m_CameraShakeOnOff.value; stored == 0 || stored == 1)
+        Set(m_CameraShakeOnOff, 1 - stored);
+}
+
 void PrefsMgr::SetLanguage(int language)
 {
     Set(m_Language, language);

@@ -47,6 +47,8 @@ public:
     void SetBossAuto(bool entersByItself) { Set(m_BossAuto, !entersByItself); }
     bool GetCameraShakeOnOff() const { return m_CameraShakeOnOff.value == 0; }
     void SetCameraShakeOnOff(bool shakes) { Set(m_CameraShakeOnOff, !shakes); }
+    // Between on and off; a stored value that is neither is kept as it is.
+    void ToggleCameraShakeOnOff();
 
     // Whether the first-run popup has been closed.
     bool GetInfo() const { return m_Info.value != 0; }

@@ -22,6 +22,8 @@ RewardPicture PictureOf(const Reward& reward)
         return {.sprite = Format("Speed{0}", reward.id), .amount = GetDateTime(reward.count, DurationUnits)};
     case RewardType::RewardBox: return {.sprite = "TreasureChest_01", .amount = plain};
     case RewardType::Experience: return {.sprite = "Icon_EXP", .amount = plain};
+    // No reward has an empty picture. So has a kind with none of its own, rather than the last reward's beside a
+    // message that is not about it.
     default: return {};
     }
 }

@@ -45,7 +45,7 @@ void SystemMgr::SetSystem()
 
 void SystemMgr::MoveScene(std::string_view scene, Move move)
 {
-    if (m_Scene == GetActiveScene() && !SceneController::Get().MayLeaveFor(scene))
+    if (!MayLeaveFor(scene))
         return;
     if (!m_Movable && move != Move::Forced)
         return;
@@ -58,11 +58,22 @@ void SystemMgr::MoveScene(std::string_view scene, Move move)
     Scenes().LoadAsync(scene);
 }
 
+// Asked even of a forced move. A colosseum that is still loading has not come to its fight, and holds the
+// player as it would at its start.
+bool SystemMgr::MayLeaveFor(std::string_view scene) const
+{
+    if (m_Scene == GetActiveScene())
+        return SceneController::Get().MayLeaveFor(scene);
+    return m_Scene != SceneName::Colosseum || scene != SceneName::Stage;
+}
+
 const std::string& SystemMgr::GetActiveScene()
 {
     return Scenes().ActiveName();
 }
 
+// Only the battle on the screen holds a tally: one whose scene was left was credited then, and one whose
+// scene is still loading has earned nothing.
 void SystemMgr::CreditTallies() const
 {
     if (m_Scene == GetActiveScene() && (m_Scene == SceneName::Stage || m_Scene == SceneName::Boss))
@@ -111,6 +122,14 @@ std::string SystemMgr::GetDate()
 {
     const CalendarDate date = GetPlatform().device.LocalDate();
     return fmt::format("{:02}{:02}", date.month, date.day);
+}
+
+std::string SystemMgr::GetDateTimeText(std::chrono::sys_seconds when)
+{
+    const std::time_t seconds = when.time_since_epoch().count();
+    std::tm date{};
+    gmtime_r(&seconds, &date);
+    return GetPlatform().device.DateTimeText(date);
 }
 
 Color SystemMgr::GetItemFrameColor(int grade)

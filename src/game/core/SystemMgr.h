@@ -5,6 +5,8 @@
 #include "game/core/SceneName.h"
 #include "game/core/SingleTon.h"
 
+#include <chrono>
+
 namespace game {
 
 // The root of the application: the one way from scene to scene, the restart that is the game's only
@@ -39,6 +41,8 @@ public:
     static double GetTimestamp();
     // The local month and day, two digits each.
     static std::string GetDate();
+    // A calendar date and time, held in seconds as if it were UTC, in the device's own form.
+    static std::string GetDateTimeText(std::chrono::sys_seconds when);
     int GetServerWeek() const { return m_ServerWeek; }
     void SetServerWeek(int weekday) { m_ServerWeek = weekday; }
 
@@ -48,6 +52,7 @@ public:
     Signal<> restarting;
 
 private:
+    bool MayLeaveFor(std::string_view scene) const;
     void MoveEnd() { m_Movable = true; }
     Routine QuitWhenSent();
 

@@ -24,7 +24,7 @@ enum class RankingType { Stage = 0, Rebirth = 1, Colosseum = 2, BattlePoints = 3
 
 struct RankingRow {
     int rank = 0;
-    double score = 0;  // as shown: stages already count from 1
+    std::string score;  // as shown: stages already count from 1
     int lv = 0;
     std::string name;
     HeroSlots heroes = EmptySlots;

@@ -117,14 +117,17 @@ std::optional<RankingReply> ParseRanking(const ReplyData& data)
 
     RankingReply ranking{.type = static_cast<RankingType>(type)};
     const RankingKeys& keys = RowKeys.at(type);
-    const double offset = ranking.type == RankingType::Stage ? 1 : 0;
+    const bool stages = ranking.type == RankingType::Stage;
+    const int offset = stages ? 1 : 0;
     for (const ReplyData& row : data["Ranking"].List()) {
-        ranking.rows.push_back({row[keys.rank].Int(), row[keys.score].Number() + offset, row["Lv"].Int(),
+        ranking.rows.push_back({row[keys.rank].Int(), std::to_string(row[keys.score].Int() + offset), row["Lv"].Int(),
                                 row["Name"].Text(), ParseSlots(row, keys.heroes)});
     }
     if (data.Has("MyRank")) {
-        ranking.mine = {data["MyRank"].IntOrZero(), data["MyScore"].Number() + offset, data["MyLv"].Int(),
-                        data["MyName"].Text(), ParseSlots(data, "MyHero")};
+        // The player's own score of the other boards is shown as the server wrote it.
+        const ReplyData myScore = data["MyScore"];
+        ranking.mine = {data["MyRank"].IntOrZero(), stages ? std::to_string(myScore.Int() + 1) : myScore.TextOrEmpty(),
+                        data["MyLv"].Int(), data["MyName"].Text(), ParseSlots(data, "MyHero")};
     }
     return ranking;
 }

@@ -22,12 +22,13 @@ void InfoMgr::Show(Callback onClosed)
 
 void InfoMgr::Click_Close()
 {
-    // Closed first: the tutorial that may start next clears the popups, and would close this one again.
-    Close();
     Time().SetScale(Player().GetPlaySpeed());
     Prefs().SetInfo(true);
+    // The stage goes on while this still shows, so that a tutorial that it starts opens over it. Clearing the
+    // popups, that tutorial closes this one by this same handler, which then has nothing left to call.
     if (const Callback onClosed = std::exchange(m_OnClosed, nullptr))
         onClosed();
+    Close();
 }
 
 }  // namespace game

@@ -114,10 +114,12 @@ void TutorialMgr::Check(Script script)
     Perform();
 }
 
+// Whoever calls, the running script shows its next step: a screen, the delay or the gift's closing. Only a tap
+// on the overlay is taken by a step that asks for one alone.
 void TutorialMgr::Advance(Script script)
 {
     if (IsPlaying(script))
-        Answer(Await::Screen);
+        Perform();
 }
 
 void TutorialMgr::Skip(Script script)
@@ -179,11 +181,13 @@ void TutorialMgr::Show(const Step& step, int pressed)
     if (step.reports)
         Report();
 
+    const Script script = *m_PlayingTuto;
     if (step.await == Await::Delay) {
-        Invoke("Delay", DelaySeconds, [this] { Answer(Await::Delay); });
+        CancelInvoke("Delay");
+        Invoke("Delay", DelaySeconds, [this, script] { Advance(script); });
     } else if (step.await == Await::Gift) {
-        const Reward& reward = PlanOf(*m_PlayingTuto).reward;
-        OneButtonMgr::Instance()->Show([this] { Answer(Await::Gift); }, Text::Ok, Text::GuideGiftTitle,
+        const Reward& reward = PlanOf(script).reward;
+        OneButtonMgr::Instance()->Show([this, script] { Advance(script); }, Text::Ok, Text::GuideGiftTitle,
                                        GiftMessage(reward), reward);
     }
 }

@@ -26,7 +26,7 @@ public:
     void ShowInfo(const Callback& onClosed) override;
 
 private:
-    // Goes on if that is what the step waits for.
+    // Goes on if the step waits for a tap, or for a gift whose popup has gone.
     void Answer(Step::Await answer);
     void Begin();
     void Perform();

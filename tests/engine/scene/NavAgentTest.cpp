@@ -96,6 +96,25 @@ TEST_F(NavAgentTest, StepsRoundOneWhoStandsAndNobodyEndsInsideAnother)
     EXPECT_EQ(walker.Destination(), walker.GetNode().Position());
 }
 
+TEST_F(NavAgentTest, ABandKeepsItsSpacingAndOthersOnlyTheirRadii)
+{
+    const NavAgent::Settings member{.radius = 0.2f, .band = 1, .spacing = 0.7f};
+    NavAgent& one = AddAgent({0, 0, 0}, member);
+    NavAgent& two = AddAgent({0.3f, 0, 0}, member);
+    NavAgent& stranger = AddAgent({0, 0, 0.3f});
+    m_Game.Run(3);
+    EXPECT_GT(Apart(one, two), 0.65f);
+    EXPECT_LT(Apart(one, two), 0.75f);
+    EXPECT_GT(Apart(one, stranger), 0.35f);
+    EXPECT_LT(Apart(one, stranger), 0.45f);
+
+    // A member walking past another goes round it at the band's spacing.
+    two.SetDestination({0.2f, 0, 2});
+    WaitForAll();
+    two.SetDestination({0.2f, 0, -2});
+    WaitForAll([&] { ASSERT_GT(Apart(one, two), 0.45f); });
+}
+
 TEST_F(NavAgentTest, CanBePutElsewhereStoppedAndSwitchedOff)
 {
     NavAgent& agent = AddAgent({0, 0, 0});

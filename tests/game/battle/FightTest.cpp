@@ -44,10 +44,23 @@ TEST_F(Fight, AHeroWalksUpFacesItsTargetAndStrikesWithTheMotion)
     const Vec3 way = glm::normalize(enemy.GetNode().Position() - Hero().GetNode().Position());
     EXPECT_GT(glm::dot(Hero().GetNode().Forward(), way), 0.999f);
 
+    // Out of reach when the blow is over, it gives chase without a change of state.
     enemy.GetNode().SetPosition({0, 0, 3});
+    const float apart = glm::distance(Hero().GetNode().Position(), enemy.GetNode().Position());
     rig.Run(1);
     EXPECT_EQ(enemy.GetRemainHP(), 1000 - 105);
-    EXPECT_EQ(Hero().GetState(), State::Find);
+    EXPECT_EQ(Hero().GetState(), State::Attack);
+    EXPECT_LT(glm::distance(Hero().GetNode().Position(), enemy.GetNode().Position()), apart - 0.5f);
+}
+
+TEST_F(Fight, AFoeWithinReachBehindIsFacedAtOnce)
+{
+    Begin({0, -1, -1, -1});
+    const EnemyMgr& enemy = Spawn(0, Hero().GetNode().Position() - Hero().GetNode().Forward() * 0.3f);
+    Hero().BattleStart();
+    ASSERT_TRUE(rig.RunUntil([] { return Hero().GetState() == State::Attack; }, 0.1));
+    const Vec3 way = glm::normalize(enemy.GetNode().Position() - Hero().GetNode().Position());
+    EXPECT_GT(glm::dot(Hero().GetNode().Forward(), way), 0.999f);
 }
 
 TEST_F(Fight, AHitOnAllReachesEachOnceThoughSomeDie)
@@ -134,6 +147,21 @@ TEST_F(Fight, TheAutomaticSkillNeedsTheSecondAwakening)
     ASSERT_TRUE(rig.RunUntil(casts, 2));
     rig.Run(1);
     EXPECT_TRUE(Hero().GetApplyBuff(AbilityType::AddAttackRate));
+}
+
+// A fighter does one thing at a time: a decision that is forced during a cast, as a new wave of the tower forces
+// one on every foe, replaces the cast rather than striking beside it.
+TEST_F(Fight, ADecisionTakenDuringACastReplacesIt)
+{
+    characters[0].skills = fmt::format("-1,-1,{},-1,-1,-1", +Rage);
+    Begin({0, -1, -1, -1}, {.lv = 0, .grade = 0, .awaken = 2});
+    Spawn(0, {0, 0, 1});
+    Hero().BattleStart();
+    ASSERT_TRUE(rig.RunUntil([] { return Hero().GetState() == State::AutoSkill; }, 5));
+    Hero().BattleStart();
+    EXPECT_EQ(Hero().GetState(), State::Attack);
+    rig.Run(1);
+    EXPECT_FALSE(Hero().GetApplyBuff(AbilityType::AddAttackRate)) << "the cast went on beside the attack";
 }
 
 TEST_F(Fight, AWaveStopsWhenTheSlotsRunOutAndAWipeEndsTheBattleOnce)
@@ -231,19 +259,76 @@ TEST_F(Fight, NumbersOfACrowdedMeleeStandApartAndALoneOneOverItsUnit)
     }
 }
 
-TEST_F(Fight, TheCameraWidensWithThePartyAndTurnsTheShorterWay)
+TEST_F(Fight, TheCameraStandsOverThePartyAndWidensWithItEveryFrame)
 {
     Begin({0, 1, -1, -1});
+    const Camera& camera = BattleCamera().GetMainCamera();
+    const Node& rig = BattleCamera().GetMainRig();
+    const auto at = [](int slot) { return Hero(slot).GetNode().LocalPosition(); };
     Hero(0).GetNode().SetPosition({0, 0, 0});
     Hero(1).GetNode().SetPosition({3, 0, 0});
-    BattleCamera().SetRotate({0, 350, 0});
-    rig.Run(2);
-    EXPECT_FLOAT_EQ(BattleCamera().GetMainCamera().FieldOfView(), 50);
-    EXPECT_EQ(BattleCamera().GetMainRig().Position(), Vec3(1.5f, 0, 0));
+    this->rig.RunFrames(1);
+    EXPECT_NEAR(camera.FieldOfView(), 50, 0.2f);
+    EXPECT_FLOAT_EQ(camera.FieldOfView(), glm::distance(at(0), at(1)) * 10 + 20);
+    EXPECT_EQ(rig.Position(), (at(0) + at(1)) / 2.f);
 
-    BattleCamera().SetRotate({0, 10, 0});
-    rig.Run(0.8);
-    EXPECT_NEAR(YawOf(BattleCamera().GetMainRig().Forward()), 0, 10);
+    // A fall moves it at once, and so does a party that is put somewhere else.
+    Hero(1).ForceDie();
+    this->rig.RunFrames(1);
+    EXPECT_FLOAT_EQ(camera.FieldOfView(), 20);
+    EXPECT_EQ(rig.Position(), at(0));
+    Hero(0).GetNode().SetPosition({0.5f, 0, 7});
+    this->rig.RunFrames(1);
+    EXPECT_EQ(rig.Position(), Vec3(0.5f, 0, 7));
+
+    // With nobody left it stays where it stood.
+    Hero(0).ForceDie();
+    this->rig.RunFrames(1);
+    EXPECT_FLOAT_EQ(camera.FieldOfView(), 20);
+    EXPECT_EQ(rig.Position(), Vec3(0.5f, 0, 7));
+}
+
+TEST_F(Fight, TheCameraTurnsFromWhereItStandsTheShorterWay)
+{
+    Begin({0, -1, -1, -1});
+    Node& rig = BattleCamera().GetMainRig();
+    const struct {
+        Vec3 from;
+        float to;
+    } cases[] = {{{0, 350, 0}, 10}, {{0, 10, 0}, 350}, {{20, 170, 0}, -170}};
+    for (const auto& [from, to] : cases) {
+        rig.SetLocalRotation(FromEuler(from));
+        BattleCamera().SetRotate({0, to, 0});
+        this->rig.RunFrames(1);
+        const Vec3 start = ToEuler(rig.LocalRotation());
+        EXPECT_NEAR(start.x, from.x, 1) << "from " << from.y << " to " << to;
+        EXPECT_NEAR(ShortestTurn(from.y, start.y), 0, 1) << "from " << from.y << " to " << to;
+        this->rig.Run(0.8);
+        const float halfway = ToEuler(rig.LocalRotation()).y;
+        EXPECT_LT(std::abs(ShortestTurn(from.y, halfway)), 20) << "from " << from.y << " to " << to;
+        this->rig.Run(2);
+        const Vec3 end = ToEuler(rig.LocalRotation());
+        EXPECT_NEAR(end.x, 0, 0.1f);
+        EXPECT_NEAR(ShortestTurn(end.y, to), 0, 0.1f) << "from " << from.y << " to " << to;
+    }
+}
+
+TEST_F(Fight, TheHiddenCloseUpGoesOnFollowingTheLastCaster)
+{
+    characters[0].skills = fmt::format("{},-1,-1,-1,-1,-1", +Nova);
+    Begin({0, -1, -1, -1});
+    Spawn(0, {0, 0, 9});
+    const Node& closeUp = BattleCamera().GetNode().At("CloseUp");
+    Hero().ActiveSkillStart();
+    rig.Run(0.2);
+    EXPECT_TRUE(BattleCamera().IsCloseUp());
+    Hero().WalkStart({3, 0, 0});
+    EXPECT_FALSE(BattleCamera().IsCloseUp());
+    EXPECT_FALSE(closeUp.IsActive());
+
+    Hero().GetNode().SetPosition({-2, 0, 4});
+    rig.RunFrames(1);
+    EXPECT_EQ(closeUp.LocalPosition(), Hero().GetNode().LocalPosition());
 }
 
 TEST_F(Fight, TheTempleStrikesTwoSecondsAfterATapAndThenCoolsDown)

@@ -126,5 +126,25 @@ TEST_F(Rules, KillsAreTalliedButTreasurePaysAtOnce)
     EXPECT_EQ(Player().GetExp(), 6);
 }
 
+TEST_F(Rules, ATallyIsPaidAndEmptiedOnlyWhenItIsAboveNothing)
+{
+    using enum BattleController::Earning;
+    Begin({0, -1, -1, -1});
+    const double gold = Player().GetResource(ItemId::Gold);
+    const int experience = Player().GetExp();
+    Controller().SetData(Gold, -5);
+    Controller().SetData(Experience, 12.75);
+    Controller().ApplyData();
+    EXPECT_EQ(Controller().GetData(Gold), -5);
+    EXPECT_EQ(Controller().GetData(Experience), 0);
+    EXPECT_EQ(Player().GetResource(ItemId::Gold), gold);
+    EXPECT_EQ(Player().GetExp(), experience + 12);
+
+    Controller().SetData(Gold, 8);
+    Controller().ApplyData();
+    EXPECT_EQ(Controller().GetData(Gold), 0);
+    EXPECT_EQ(Player().GetResource(ItemId::Gold), gold + 3);
+}
+
 }  // namespace
 }  // namespace game

@@ -32,14 +32,33 @@ struct SandboxMgr final : BattleMgr<SandboxMgr> {
     int endings = 0;
 };
 
-// A battle on bare ground with tables of round numbers. Every character has 1,000 hit points, 100 attack and
-// no defence at any level, never misses and never strikes critically. The player owns only the party.
+// A battle on bare ground with tables of round numbers. Unless a test says otherwise, every character has 1,000
+// hit points, 100 attack and no defence at any level, never misses, never evades and never strikes critically.
+// The player owns only the party.
 struct Sandbox : testing::Test {
-    enum Skill { Nova, Rage, Frenzy, Vigour, Wither, Mend, Taunt, OwnEdge, TeamEdge };
+    enum Skill {
+        Nova,
+        Rage,
+        Frenzy,
+        Vigour,
+        Wither,
+        Mend,
+        Taunt,
+        OwnEdge,
+        TeamEdge,
+        Blur,
+        Dare,
+        Brisk,
+        Swift,
+        Instant
+    };
 
     struct Character {
         std::string skills = "-1,-1,-1,-1,-1,-1";
         int projectile = -1;
+        int awaken = 1;
+        int defense = 0;
+        int critical = -1000, peneration = 0, hitRate = 1000, avoid = 0;  // per mille
     };
 
     static constexpr int Characters = 96;
@@ -66,17 +85,22 @@ struct Sandbox : testing::Test {
                           SkillRow(Cast, Foe, 2, AddHpValue, -1000) + SkillRow(Cast, AllAllies, 0, HealRate, 500) +
                           SkillRow(Cast, Self, 9, Provocation, 1001) +
                           SkillRow(SkillType::Passive, Self, 0, AddAttackValue, 7) +
-                          SkillRow(SkillType::Passive, AllAllies, 0, AddAttackValue, 20));
+                          SkillRow(SkillType::Passive, AllAllies, 0, AddAttackValue, 20) +
+                          SkillRow(Cast, Self, 9, AddAvoidRate, 500) + SkillRow(Cast, Self, 9, Provocation, 500) +
+                          SkillRow(Cast, Self, 9, ReduceSkillDelayRate, 500) +
+                          SkillRow(Cast, Self, 9, ReduceSkillDelayRate, 980) +
+                          SkillRow(Cast, Self, 9, ReduceSkillDelayRate, 1000));
     }
 
     void LoadCharacters()
     {
         std::string rows;
         for (int row = 0; row < Characters; ++row) {
-            rows += fmt::format("{},16,1,0,1,0,100,0,0,0,1000,0,{},-1000,500,0,1000,0,{},1,1,3,-1,-1,-1,0.45,5,4,-1,-1,"
+            const Character& it = characters[row];
+            rows += fmt::format("{},16,1,0,{},0,100,0,{},0,1000,0,{},{},500,{},{},{},{},1,1,3,-1,-1,-1,0.45,5,4,-1,-1,"
                                 "{},-1,-1,-1,-1\n",
-                                row, characters[row].projectile < 0 ? 0.6 : 3, characters[row].skills,
-                                characters[row].projectile);
+                                row, it.awaken, it.defense, it.projectile < 0 ? 0.6 : 3, it.critical, it.peneration,
+                                it.hitRate, it.avoid, it.skills, it.projectile);
         }
         Load("Hero", rows);
     }
@@ -90,7 +114,7 @@ struct Sandbox : testing::Test {
             Player().SetHero(hero, std::ranges::count(party, hero) > 0 ? rank : OwnedHero{});
         Load("Party_Effect", "");
         Player().SetParty(PartyKind::Normal, party);
-        Scenes().Register(SceneName::Stage, BuildBattleScene<SandboxMgr, HeroMgr, EnemyMgr>);
+        Scenes().Register(SceneName::Stage, build);
         System().MoveScene(SceneName::Stage);
         rig.RunFrames(2);
     }
@@ -112,6 +136,8 @@ struct Sandbox : testing::Test {
     }
 
     std::map<int, Character> characters;
+    // What fills the scene's unit slots.
+    void (*build)(Node& scene) = BuildBattleScene<SandboxMgr, HeroMgr, EnemyMgr>;
     playtest::Driver driver;
     playtest::Rig& rig = driver.GetRig();
 };

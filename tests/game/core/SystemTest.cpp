@@ -72,6 +72,14 @@ TEST_F(Core, OnlyTheStageAndBossTalliesAreCreditedAndABattleCanHoldThePlayer)
     System().MoveScene(SceneName::Title);
     EXPECT_EQ(System().GetSceneName(), "Title");
     EXPECT_EQ(colosseum.credits, 0);
+
+    // A colosseum that is still loading has not come to its fight.
+    Enter(SceneName::Stage);
+    System().MoveScene(SceneName::Colosseum, SystemMgr::Move::Forced);
+    System().MoveScene(SceneName::Stage, SystemMgr::Move::Forced);
+    EXPECT_EQ(System().GetSceneName(), "Colosseum");
+    System().MoveScene(SceneName::Title, SystemMgr::Move::Forced);
+    EXPECT_EQ(System().GetSceneName(), "Title");
 }
 
 TEST_F(Core, TheMusicChangesWithTheSceneButPlaysOnThroughAReload)

@@ -1,4 +1,8 @@
+#include "engine/scene/Animator.h"
+#include "engine/scene/ParticleSystem.h"
+#include "engine/ui/Inspector.h"
 #include "game/battle/UnitMgr.h"
+#include "game/core/ScriptedDice.h"
 #include "game/core/SystemMgr.h"
 #include "game/heroes/artifacts/ArtifactMgr.h"
 #include "game/heroes/artifacts/FusionRule.h"
@@ -10,6 +14,7 @@
 #include "game/tables/CSVMgr.h"
 #include "playtest/Driver.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 namespace game {
@@ -24,6 +29,12 @@ protected:
     void SetUp() override { m_Game.Run("login"); }
 
     static double Attack() { return Units().GetHeroMgr(0).GetNormalAttackDamage(); }
+
+    void RunFramesUntil(const std::function<bool()>& done)
+    {
+        for (int frame = 0; frame < 300 && !done(); ++frame)
+            m_Game.Run("wait 0.016");
+    }
 
     void OpenComposingWithFive(int type)
     {
@@ -54,6 +65,43 @@ TEST_F(HeroScreens, ALevelAnAwakeningAndAWornArtifactEachStrengthenTheHeroInBatt
     before = Attack();
     m_Game.Run("tap Window/Ok");
     EXPECT_GT(Attack(), before);
+}
+
+// The popup goes on as its animations do: however long the opening plays, nothing lights; then the stars of the
+// awakening reached light, and the finale follows them. It closes by itself.
+TEST_F(HeroScreens, TheAwakeningPopupFollowsItsAnimations)
+{
+    Player().AddResource(Tables().GetAwakenItem(Aldric), Player().GetHeroAwakenCost(Aldric));
+    HeroInfoMgr::Instance()->Show(Aldric);
+    m_Game.Run("tap Window/Awaken\ntap Window/Ok\nuntil HeroAwakening");
+    const auto animatorOf = [](std::string_view path) -> Animator& {
+        return *ui::FindWidgets(path).at(0).widget->GetNode().Get<Animator>();
+    };
+    Animator& opening = animatorOf("HeroAwakening/Opening");
+    Animator& stars = animatorOf("HeroAwakening/Stars");
+
+    for (int frame = 0; frame < 180; ++frame) {
+        opening.Play("play");
+        m_Game.Run("wait 0.016");
+    }
+    EXPECT_TRUE(stars.IsInState("idle"));
+    m_Game.Run("gone Socket0/Lit 0\ngone Finale 0");
+
+    const std::string lighting = fmt::format("{}.play", Player().GetHeroAwaken(Aldric));
+    RunFramesUntil([&] { return stars.IsInState(lighting); });
+    EXPECT_TRUE(stars.IsInState(lighting));
+    m_Game.Run("gone Finale 0\nuntil Finale 3\ngone HeroAwakening 8");
+}
+
+// The aura of the hero's awakening draws over the sparkles of the stand.
+TEST_F(HeroScreens, TheDetailsDrawTheAuraOverTheStand)
+{
+    HeroInfoMgr::Instance()->Show(Aldric);
+    m_Game.Run("until Window/Awaken");
+    const auto auras = ui::FindWidgets("Window/Figure").at(0).widget->GetNode().GetAllInChildren<ParticleSystem>();
+    ASSERT_FALSE(auras.empty());
+    for (const ParticleSystem* aura : auras)
+        EXPECT_EQ(aura->GetDrawOrder(), 5);
 }
 
 TEST_F(HeroScreens, BuyingLevelsDoesNotMakeTheHealthBarDrop)
@@ -180,6 +228,57 @@ TEST_F(HeroScreens, AMissingScrollCostsNoArtifactAndARestartEndsTheEffect)
     System().Restart();
     m_Game.Run("wait 5\ngone Workshop 0\ngone ArtifactResult 0");
 }
+
+struct Fusion {
+    bool composes;
+    bool withScroll;
+    int rollAboveChance;
+    bool succeeds;
+};
+
+void PrintTo(const Fusion& fusion, std::ostream* out)
+{
+    *out << (fusion.composes ? "composing" : "awakening") << (fusion.withScroll ? " with a scroll" : "") << ", rolling "
+         << fusion.rollAboveChance << " above the chance";
+}
+
+class ArtifactFusion : public HeroScreens, public testing::WithParamInterface<Fusion> {};
+
+TEST_P(ArtifactFusion, SucceedsOnlyWhenTheChanceIsAboveTheRoll)
+{
+    const Fusion& fusion = GetParam();
+    const FusionRule& rule = fusion.composes ? ComposeRule : AwakenRule;
+    const std::string panel = fusion.composes ? "Composing/" : "Awakening/";
+    OpenComposingWithFive(WornSword);
+    if (!fusion.composes)
+        m_Game.Run("tap Tab1\ntap List/0\ntap List/1\ntap List/2\ntap List/3\ntap List/4");
+    Materials materials;
+    for (int id = 0; id < FusionSlots; ++id)
+        materials.at(id) = Player().GetArtifact(id);
+    const OwnedArtifact first = materials.front();
+    const float chance = std::min(*rule.chanceOf(materials) + (fusion.withScroll ? 10.f : 0.f), 100.f);
+    ASSERT_EQ(chance, std::floor(chance)) << "a whole chance tells a roll that equals it from one below";
+
+    m_Game.Run("give item 10 1\ntap " + panel + (fusion.withScroll ? "WithScroll" : "Fuse"));
+    // The battle behind the workshop stands still, so that nothing else draws from the dice before the roll.
+    Time().SetScale(0);
+    ScriptDice({Roll(static_cast<int>(chance) + fusion.rollAboveChance, CertainChance)});
+    m_Game.Run("tap Window/Ok");
+
+    ASSERT_EQ(Player().GetArtifactCnt(), 1);
+    const OwnedArtifact yield = Player().GetArtifact(0);
+    if (fusion.composes)
+        EXPECT_EQ(Tables().GetArtifactGrade(yield.type), fusion.succeeds ? 1 : 0);
+    else
+        EXPECT_EQ(yield.awaken, first.awaken + (fusion.succeeds ? 1 : 0));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    HeroScreens, ArtifactFusion,
+    testing::Values(Fusion{.composes = false, .withScroll = false, .rollAboveChance = -1, .succeeds = true},
+                    Fusion{.composes = false, .withScroll = false, .rollAboveChance = 0, .succeeds = false},
+                    Fusion{.composes = true, .withScroll = true, .rollAboveChance = -1, .succeeds = true},
+                    Fusion{.composes = true, .withScroll = true, .rollAboveChance = 0, .succeeds = false}));
 
 TEST_F(HeroScreens, AnOfferingNamesTheNextGradeOnlyWhileThereIsOne)
 {

@@ -50,11 +50,13 @@ TEST_F(Mailbox, BoxesAreOpenedOneByOneAndNoneForEver)
 TEST_F(Mailbox, ClaimingAllLeavesOnlyTheBoxes)
 {
     OpenWith({{RewardType::None, 0, 0}, {RewardType::RewardBox, 0, 3}, {RewardType::Item, ItemId::Stone, 9}});
-    ReceiveFirst();
+    Run("tap List/0/Receive\nreads Plain/Info Received!\ngone Prize 0");
+    Run("tap Message/Popup/Window/Ok");
     EXPECT_TRUE(Shows("List/2")) << "reading a notice does not delete it";
 
     Run("tap ClaimAll\nback\nreads 0/Reward/Amount 3\ngone List/1 0");
     EXPECT_EQ(Player().GetResource(ItemId::Stone), 9);
+    Run("tap ClaimAll\ngone Message 0");
 }
 
 TEST_F(Mailbox, ExpiredMailGoesUnpaidAndALateReplyIsDropped)

@@ -38,6 +38,8 @@ TEST_F(Raid, HealthIsRaisedByTheTablesFirstThreeRowsWhicheverRaidIsPlayed)
         const double plain = Tables().GetTotalHP(enemy.GetTableID(), enemy.GetLV());
         EXPECT_NEAR(enemy.GetMaxHP(), plain * (1 + Tables().GetRaidHpMultiply(row++) / 1000), 1);
     }
+    // Once the second boss stands, the count is back at the waves' row.
+    EXPECT_EQ(RaidMgr::Instance()->GetBossNum(), 0);
 }
 
 TEST_F(Raid, TheLastTicketGoesWithTheChestAndLeadsBackToTheListOfRaids)

@@ -56,6 +56,23 @@ TEST_F(Temple, TheLastDonationTellsBothStoriesAndGrantsOnce)
     EXPECT_EQ(Player().GetArtifactCnt(), 1);
 }
 
+TEST_F(Temple, ServingATempleOrDonatingRestartsTheTempleSkillsCooldown)
+{
+    const auto cooled = [this] {
+        driver.GetRig().GetDevice().now += 60;
+        return Player().GetTempleCoolPer() <= 0;
+    };
+    ASSERT_TRUE(cooled());
+    Play("tap StageUI/Temple\n until Backdrop/Skip\n wait 0.5\n tap Backdrop/Skip\n wait 1\n tap Temple2\n wait 0.5\n"
+         "tap Actions/Select");
+    EXPECT_EQ(Player().GetTemple(), 2);
+    EXPECT_NEAR(Player().GetTempleCoolPer(), 1, 0.01);
+
+    ASSERT_TRUE(cooled());
+    ASSERT_TRUE(Donate(1));
+    EXPECT_NEAR(Player().GetTempleCoolPer(), 1, 0.01);
+}
+
 TEST_F(Temple, ADonationThatCannotBePaidAddsNothing)
 {
     Player().UseResource(ItemId::Offering, 451);

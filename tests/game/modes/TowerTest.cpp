@@ -1,3 +1,4 @@
+#include "game/core/text/TableFile.h"
 #include "game/modes/ChallengeFixture.h"
 #include "game/modes/tower/TowerMgr.h"
 #include "game/modes/tower/TowerRules.h"
@@ -101,6 +102,27 @@ TEST_F(Tower, DoublingWithoutTheDiamondsChangesNothing)
     Play("tap ReceiveDouble\n tap Confirm/Popup/Window/Ok\n expect /popups [\"TowerInfo\"]");
     EXPECT_EQ(Player().GetFloor(), 3);
     EXPECT_EQ(Player().GetTower(), 1);
+}
+
+TEST_F(Tower, ASpeedFloorReplacesASlowerSpeedExtendsTheSameAndYieldsToAFaster)
+{
+    // Every floor pays ten minutes of double speed.
+    ASSERT_TRUE(Tables().LoadTable({.name = "Tower", .text = "header\n0,0,3,2,600\n1,0,3,2,600\n"}));
+    struct Case {
+        int bought, times, speed;
+        double secondsLeft;
+    };
+    for (const Case& test : std::initializer_list<Case>{{.bought = 1, .times = 1, .speed = 2, .secondsLeft = 600},
+                                                        {.bought = 2, .times = 1, .speed = 2, .secondsLeft = 700},
+                                                        {.bought = 2, .times = 2, .speed = 2, .secondsLeft = 1300},
+                                                        {.bought = 3, .times = 2, .speed = 3, .secondsLeft = 100}}) {
+        const double now = SystemMgr::GetTimestamp();
+        Player().ChangeSpeed(test.bought, 100, SpeedPeriod::Restart);
+        Player().SetTower(1);
+        CashInTower(1, test.times);
+        EXPECT_EQ(Player().GetBoughtPlaySpeed(), test.speed) << "over a bought speed of " << test.bought;
+        EXPECT_EQ(Player().GetPlaySpeedTime(), now + test.secondsLeft) << "over a bought speed of " << test.bought;
+    }
 }
 
 TEST_F(Tower, AStartFloorOpensOnceAClimbHasReachedIt)

@@ -30,6 +30,44 @@ int DailyRow(AchievementType type)
 
 }  // namespace
 
+// What the next login's fill sets again in any case is left alone; what the account owns is emptied.
+TEST_F(Progress, AResetEmptiesWhatTheAccountOwnsAndLeavesWhatTheLoginSetsAgain)
+{
+    const auto untouched = [] {
+        const PlayerMgr& player = Player();
+        return std::tuple{player.GetChannel(),
+                          player.GetExp(),
+                          player.GetAttendance(),
+                          player.GetFloor(),
+                          player.GetDungeon(),
+                          player.GetTower(),
+                          player.GetAutoSkill(),
+                          player.GetColosseumNum(),
+                          player.GetColosseumWin(),
+                          player.GetParty(PartyKind::Normal).slots,
+                          player.GetPlayerSkillBuff(AbilityType::AddResStoneRate)};
+    };
+    Player().SetExp(7);
+    Player().SetAttendance(9);
+    Player().SetFloor(6);
+    Player().SetDungeon(2);
+    Player().SetTower(4);
+    Player().SetAutoSkill(1e9, Post::No);
+    Player().SetColosseumNum(3);
+    Player().SetColosseumWin(5);
+    Player().SetParty(PartyKind::Normal, {1, 2, -1, -1});
+    Learn(AbilityType::AddResStoneRate, 2);
+    Player().SetStage(37, Post::No);
+    Player().SetTemple(1, Post::No);
+    const auto before = untouched();
+
+    Player().SetArray();
+    EXPECT_EQ(untouched(), before);
+    EXPECT_EQ(std::tuple(Player().GetIDX(), Player().GetLv(), Player().GetStageFull(), Player().GetTemple()),
+              std::tuple(-1, -1, 0, -1));
+    EXPECT_EQ(Player().GetHeroLv(1), -1);
+}
+
 TEST_F(Progress, OnlyABossWinLeavesTheTenthStageAndOnlyPlayedStagesEarnPoints)
 {
     struct Case {

@@ -26,13 +26,22 @@ struct OutsideServices : AccountTest {
 
 struct ScriptedVideos : VideoService {
     bool IsAvailable(const std::string& /*placementId*/) const override { return available; }
-    void Play(const std::string& placementId) override { Finish(placementId, watchedToEnd); }
+    void Play(const std::string& placementId) override
+    {
+        if (lasts)
+            playing = placementId;
+        else
+            Finish(placementId, watchedToEnd);
+    }
+    void End() { Finish(playing, watchedToEnd); }
     void Pause() override { paused = true; }
     void Resume() override { paused = false; }
 
     bool paused = false;
     bool available = false;
     bool watchedToEnd = false;
+    bool lasts = false;  // until End
+    std::string playing;
 };
 
 struct ScriptedSocial : SocialService {
@@ -91,6 +100,22 @@ TEST_F(OutsideServices, AVideoPaysUnlessItIsSkipped)
         EXPECT_EQ(paid, total);
         EXPECT_EQ(Player().GetAchievementValue(AchievementCategory::Daily, AchievementType::VideosWatched), total);
     }
+}
+
+// The reward would go to a player state that the next login empties, and its posts would never be sent.
+TEST_F(OutsideServices, AVideoThatOutlastsARestartPaysNothing)
+{
+    auto& videos = Replace<ScriptedVideos>(platform.services.video);
+    VideoAdMgr::Instance()->SetVideoAd();
+    videos.available = videos.watchedToEnd = videos.lasts = true;
+    int paid = 0;
+    VideoAdMgr::Instance()->ShowAD([&] { ++paid; });
+    System().Restart();
+    videos.End();
+    RunFrames(1);
+    ASSERT_FALSE(Player().GetCheckTime());
+    EXPECT_EQ(paid, 0);
+    EXPECT_EQ(Player().GetAchievementValue(AchievementCategory::Daily, AchievementType::VideosWatched), 0);
 }
 
 TEST_F(OutsideServices, AnalyticsHearsOfAWellFormedLinkAndIsAskedForItsNoticeOnce)

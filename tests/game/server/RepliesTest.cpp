@@ -109,7 +109,7 @@ TEST_F(Replies, RankingsShowStagesFromOne)
     Player().AddColosseumCnt();
     Player().AddColosseumWin(7);
     using enum RankingType;
-    for (const auto& [type, score] : {std::pair{Stage, 42}, {Rebirth, 1}, {Colosseum, 7}, {BattlePoints, 5}}) {
+    for (const auto& [type, score] : {std::pair{Stage, "42"}, {Rebirth, "1"}, {Colosseum, "7"}, {BattlePoints, "5"}}) {
         Network().SelectRanking(type);
         const RankingReply ranking = Await(Network().rankingReceived);
         EXPECT_EQ(ranking.mine.value().score, score);
@@ -118,6 +118,19 @@ TEST_F(Replies, RankingsShowStagesFromOne)
         EXPECT_EQ(row->score, score);
         EXPECT_EQ(row->heroes[0], type == Colosseum ? 2 : 1);
     }
+}
+
+TEST_F(Replies, AnOwnScoreIsShownAsSentExceptOnTheStageBoard)
+{
+    Player().SetStage(41);
+    Player().AddResurrection();
+    link.Tamper("SelectRanking.php", [](json& reply) { reply["Data"]["MyScore"] = "12,5"; });
+    Network().SelectRanking(RankingType::Rebirth);
+    EXPECT_EQ(Await(Network().rankingReceived).mine.value().score, "12,5");
+
+    link.Tamper("SelectRanking.php", [](json& reply) { reply["Data"]["MyScore"] = 1234567; });
+    Network().SelectRanking(RankingType::Stage);
+    EXPECT_EQ(Await(Network().rankingReceived).mine.value().score, "1234568");
 }
 
 TEST_F(Replies, EmptyOpponentsAreLeftOutAndNoOfferIsExplained)

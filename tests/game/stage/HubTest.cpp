@@ -4,6 +4,7 @@
 #include "game/core/PrefsMgr.h"
 #include "game/player/PlayerMgr.h"
 #include "playtest/Driver.h"
+#include "playtest/Finger.h"
 
 #include <gtest/gtest.h>
 
@@ -33,7 +34,9 @@ TEST_F(HubTest, TheBossCountdownTakesRealSecondsHoweverOftenTheScreenIsRedrawn)
 
 TEST_F(HubTest, RebirthDiscardsWhatTheStageHasTallied)
 {
-    m_Game.Run("stage 50\ntap StageUI/Rebirth\ntap Free/Plain");
+    m_Game.Run("stage 50\ntap StageUI/Rebirth\ntap Window/Plain");
+    const std::string question = playtest::Finger::Look("Confirm/Popup/Window/Info").text;
+    EXPECT_TRUE(question.ends_with("0.\n")) << "the question ends its amounts with a line break: " << question;
     Battle().SetData(BattleController::Earning::Gold, 1e6);
     m_Game.Run("tap Window/Ok");
 
@@ -43,7 +46,7 @@ TEST_F(HubTest, RebirthDiscardsWhatTheStageHasTallied)
 
 TEST_F(HubTest, RebirthStopsIfTheDiamondsAreGoneWhenItIsConfirmed)
 {
-    m_Game.Run("give item 1 50\nstage 50\ntap StageUI/Rebirth\ntap Paid/Bonus");
+    m_Game.Run("give item 1 50\nstage 50\ntap StageUI/Rebirth\ntap Window/Bonus");
     Player().UseResource(ItemId::Diamond, 1);
     m_Game.Run("tap Window/Ok");
 

@@ -1,7 +1,12 @@
+#include "engine/device/Platform.h"
+#include "engine/ui/Widgets.h"
 #include "game/core/LoadingMgr.h"
+#include "game/core/OneButtonMgr.h"
 #include "game/core/PrefsMgr.h"
 #include "game/core/Sounds.h"
+#include "game/core/WaitingMgr.h"
 #include "game/stage/boss/BossMgr.h"
+#include "game/stage/settings/OptionMgr.h"
 #include "playtest/Driver.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +17,15 @@ namespace {
 class SettingsTest : public testing::Test {
 protected:
     void SetUp() override { m_Game.Run("login\ntap StageUI/Option"); }
+
+    int Clicks()
+    {
+        for (const auto& [file, sound] : m_Game.GetRig().GetSpeaker().sounds) {
+            if (file.ends_with("/FX0.wav"))
+                return sound.starts;
+        }
+        return 0;
+    }
 
     playtest::Driver m_Game;
 };
@@ -29,6 +43,62 @@ TEST_F(SettingsTest, EachSliderSetsItsOwnVolumeAndTheChoicesAreKept)
     EXPECT_TRUE(Prefs().GetCameraShakeOnOff());
 }
 
+TEST_F(SettingsTest, TheShakeTurnsOnAndOffButAStrangeStoredValueStays)
+{
+    for (const auto& [stored, next] : {std::pair{0, 1}, {1, 0}, {5, 5}}) {
+        GetPlatform().prefs.SetInt("CameraShakeOnOff", stored);
+        Prefs().LoadPrefs();
+        m_Game.Run("tap Window/CameraShake");
+        EXPECT_EQ(GetPlatform().prefs.GetInt("CameraShakeOnOff", -1), next) << stored;
+        EXPECT_EQ(m_Game.Execute("gone CameraShake/Mark 0").ok, next != 0) << stored;
+    }
+}
+
+// The issuer counts a code in 16-bit units, in which a character beyond the first plane takes two.
+TEST_F(SettingsTest, ACouponCodeIsSentOnlyAtSixteenUnitsLong)
+{
+    struct Case {
+        const char* code;
+        bool sent;
+    };
+    for (const Case& each : {Case{"ABCDEFGHIJKLMNO", false},
+                             {"ABCDEFGHIJKLMNOP", true},
+                             {"ABCDEFGHIJKLMNOPQ", false},
+                             {"ABCDEFGHIJKLMNO\u00e9", true},
+                             {"ABCDEFGHIJKLMNO\U0001F381", false}}) {
+        OptionMgr::Instance()->GetNode().GetInChildren<ui::TextInput>()->SetValue(each.code);
+        OptionMgr::Instance()->RunHandler("Click_Coupon");
+        EXPECT_EQ(WaitingMgr::Instance()->IsOpen(), each.sent) << each.code;
+        EXPECT_EQ(OneButtonMgr::Instance()->IsOpen(), !each.sent) << each.code;
+        m_Game.Run("drain");
+        if (OneButtonMgr::Instance()->IsOpen())
+            OneButtonMgr::Instance()->Click_Close();
+    }
+}
+
+// Each of them clicks once for its button and once more as it closes the popup.
+TEST_F(SettingsTest, TheWaysOutOfTheGameClickTwice)
+{
+    struct Case {
+        const char* taps;
+        int clicks;
+    };
+    for (const Case& each : {Case{"tap Window/LogOut", 2},
+                             {"tap Window/Out\ntap Confirm/Popup/Window/Ok", 3},
+                             {"tap Window/Prologue", 2}}) {
+        const int before = Clicks();
+        m_Game.Run(each.taps);
+        EXPECT_EQ(Clicks() - before, each.clicks) << each.taps;
+        if (std::string_view(each.taps) == "tap Window/Prologue")
+            break;
+        m_Game.Run("until scene:Title\nlogin");
+        // What the fairy gathered meanwhile.
+        if (OneButtonMgr::Instance()->IsOpen())
+            OneButtonMgr::Instance()->Click_Close();
+        m_Game.Run("tap StageUI/Option");
+    }
+}
+
 TEST_F(SettingsTest, CopyNewsAndTermsLeaveThePopupOpen)
 {
     m_Game.Run("tap Window/Copy\ntap Window/Twitter\ntap Window/Term\ntidy\ngone FirstRun 0\nback\ntap Window/Copy");
@@ -42,11 +112,12 @@ TEST_F(SettingsTest, LinkingTheSocialAccountRestartsWithIt)
     EXPECT_EQ(Prefs().GetLoginType(), "Facebook");
 }
 
-// The popup stays open while the party enters a boss battle by itself, and over the picture that ends it.
+// The popup, opened during a boss battle, stays open over the picture that ends it.
 TEST_F(SettingsTest, AReplayOfThePrologueTakesTheLoadingPictureAway)
 {
     Prefs().SetBossAuto(true);
-    m_Game.Run("stage 9\nuntil scene:Boss 20");
+    m_Game.Run("back\nstage 9\nuntil scene:Boss 20");
+    OptionMgr::Instance()->Show();
     BossMgr::Instance()->GiveUp();
     m_Game.Run("back\ntap Window/Prologue\nuntil scene:Prologue 2");
     EXPECT_FALSE(LoadingMgr::Instance()->IsOpen());

@@ -3,6 +3,7 @@
 #include "game/battle/UnitMgr.h"
 #include "game/core/ItemId.h"
 #include "game/core/OneButtonMgr.h"
+#include "game/heroes/levels/HeroAndFairyMgr.h"
 #include "game/server/NetworkMgr.h"
 #include "game/tutorial/Lessons.h"
 
@@ -63,6 +64,21 @@ TEST(Tutorial, IsCutShortWhenTheGoldIsSpentAndStillPaysForTheNextScript)
     driver.Run("until Message/Popup/Window/Ok 3\ntap Message/Popup/Window/Ok\nexpect /tutorial \"Party\"");
     EXPECT_EQ(Player().GetFairyLv(), 0);
     EXPECT_EQ(Player().GetResource(ItemId::Gold), 200000);
+}
+
+// The script does not know who calls: a screen that calls during a step that waits for a tap moves it on too.
+TEST(Tutorial, WhicheverCallComesNextShowsTheNextStep)
+{
+    Driver driver;
+    Reach(driver, Script::Fairy);
+    driver.Run("tutorial Fairy 2");
+    Guide::Get().Advance(Script::Party);
+    EXPECT_EQ(Player().GetTuto(KeyOf(Script::Fairy)), 3);
+
+    HeroAndFairyMgr::Instance()->SetScreen();
+    driver.Run("wait 0.5");
+    EXPECT_EQ(Player().GetTuto(KeyOf(Script::Fairy)), 4);
+    EXPECT_TRUE(Finger::CanTap("FairyLvUp"));
 }
 
 TEST(Tutorial, ARestartClosesTheOverlayAndPutsTheControlBack)

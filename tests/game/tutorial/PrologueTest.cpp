@@ -1,5 +1,6 @@
 #include "engine/runtime/HeadlessEngine.h"
 #include "engine/ui/Inspector.h"
+#include "game/core/PrefsMgr.h"
 #include "game/tutorial/prologue/PrologueMgr.h"
 #include "game/tutorial/prologue/Story.h"
 
@@ -43,6 +44,26 @@ TEST(Prologue, ShowsTwoSubtitlesWithEachPicture)
     for (const Subtitle& line : GetStory())
         wanted.push_back(std::to_string(wanted.size() / 2) + ' ' + std::to_string(static_cast<int>(line.text)));
     EXPECT_EQ(seen, wanted);
+}
+
+// The wait that a skip cuts short ends at once; every picture after it still shows for a frame. Even without the
+// rest of the game the story is then recorded as seen.
+TEST(Prologue, AfterASkipEachPictureLeftFlashesBy)
+{
+    HeadlessEngine game;
+    PrefsMgr::ClearPrologueShowed();
+    game.Root().Add<PrologueMgr>();
+    game.Run(1);
+    ASSERT_EQ(ShownPictures(game.Root()), "0");
+
+    PrologueMgr::Instance()->Click_Skip();
+    std::vector<std::string> frames;
+    for (int frame = 0; frame < 7; ++frame) {
+        game.RunFrames(1);
+        frames.push_back(ShownPictures(game.Root()));
+    }
+    EXPECT_EQ(frames, (std::vector<std::string>{"1", "2", "3", "4", "5", "", ""}));
+    EXPECT_TRUE(PrefsMgr::GetPrologueShowed());
 }
 
 }  // namespace

@@ -95,8 +95,14 @@ bool Hands::CloseFront()
     if (closer) {
         m_Finger.TapAt(*closer->tapPoint);
         Wait(PauseAfterTapSeconds);
+        return true;
     }
-    return closer.has_value();
+    // The challenge menu has no close button: another of the bar's screens puts it away, and that one has.
+    if (Finger::CanTap("Challenge/Window/Dungeon") && m_Finger.TryTap("BottomUI/Menu/Store")) {
+        Wait(PauseAfterTapSeconds);
+        return true;
+    }
+    return false;
 }
 
 void Hands::CloseMessage()

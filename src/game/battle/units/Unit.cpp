@@ -23,12 +23,15 @@ constexpr auto Clips =
 
 constexpr float BlendSeconds = 0.08f;
 constexpr float ArrivalDistance = 0.1f;
-constexpr float TurnDegreesPerSecond = 900;
 
 // The widest body still lets a swordsman stand within reach of its centre.
 constexpr float RadiusPerHeight = 0.27f;
 constexpr float LeastRadius = 0.21f;
 constexpr float GreatestRadius = 0.36f;
+// Heroes keep this far from each other, so that the party reads as four figures and not as a knot. From foes
+// only the bodies' radii keep them, which leaves a swordsman within reach.
+constexpr int PartyBand = 1;
+constexpr float PartySpacing = 0.6f;
 
 constexpr int ActiveSkillSlot = 0;
 constexpr int AutoSkillSlot = 2;
@@ -45,11 +48,8 @@ void Unit::Awake()
 
 void Unit::Update()
 {
-    if (!m_Obj)
-        return;
-    if (!m_Agent->IsWalking() && (m_NPCState == NPCState::Attack || m_NPCState == NPCState::AutoSkill))
-        FaceTarget(TurnDegreesPerSecond * Time().Delta());
-    CheckActiveBuff();
+    if (m_Obj)
+        CheckActiveBuff();
 }
 
 void Unit::Bind(int character)
@@ -82,6 +82,7 @@ void Unit::LoadModel()
     m_Animation = m_Obj->GetInChildren<ClipPlayer>();
     m_Height = m_Obj->At("Top").LocalPosition().y;
     m_Agent->SetRadius(std::clamp(m_Height * RadiusPerHeight, LeastRadius, GreatestRadius));
+    m_Agent->SetBand(m_Side == Side::Hero ? PartyBand : 0, PartySpacing);
 }
 
 void Unit::SetStatus()
@@ -111,6 +112,11 @@ void Unit::StartAction(NPCState state, Routine action)
     StartRoutine(Action, std::move(action));
 }
 
+void Unit::KeepChasing()
+{
+    StartRoutine(Action, Find());
+}
+
 void Unit::BattleStop()
 {
     StopRoutine(Action);
@@ -127,14 +133,12 @@ void Unit::StopAgent()
     m_Agent->SetDestination(GetNode().Position());
 }
 
-void Unit::FaceTarget(float mostDegrees)
+void Unit::FaceTarget()
 {
     if (!AttackCheck())
         return;
     const Vec3 way = m_Target->GetNode().Position() - GetNode().Position();
-    const float yaw = YawOf(GetNode().Forward());
-    const float turn = std::clamp(ShortestTurn(yaw, YawOf(way)), -mostDegrees, mostDegrees);
-    GetNode().SetRotation(FromEuler({0, yaw + turn, 0}));
+    GetNode().SetRotation(FromEuler({0, YawOf(way), 0}));
 }
 
 void Unit::IdleStart()

@@ -173,9 +173,12 @@ private:
     void SetState(NPCState state);
     float GetMotionLength() const;
     void StartAction(NPCState state, Routine action);
+    // Chases the target in the state and motion that the unit has.
+    void KeepChasing();
     void BattleStop();
     void StopAgent();
-    void FaceTarget(float mostDegrees);
+    // At once.
+    void FaceTarget();
     Routine Ready();
     Routine Walk();
 

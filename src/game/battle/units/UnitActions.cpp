@@ -14,7 +14,6 @@ namespace game {
 namespace {
 
 constexpr int AutoSkillAwaken = 2;
-constexpr float HalfTurn = 180;
 
 }  // namespace
 
@@ -70,10 +69,12 @@ bool Unit::IsTargetInRange() const
 
 void Unit::AttackStart()
 {
+    // Out of reach, the chase goes on in the state that the unit is in.
     if (!IsTargetInRange()) {
-        StartAction(NPCState::Find, Find());
+        KeepChasing();
         return;
     }
+    FaceTarget();
     StopAgent();
     StartAction(NPCState::Attack, Attack());
 }
@@ -134,7 +135,7 @@ void Unit::ActiveSkillStart()
 {
     if (Tables().GetSkillTarget(m_SkillID) == SkillTarget::Foe && !AttackCheck())
         m_Target = Units().FindTarget(*this);
-    FaceTarget(HalfTurn);
+    FaceTarget();
     if (m_Side == Side::Hero)
         PlayVoice(Tables().GetHeroSkillVoice(m_TableNum));
     BeginCast(m_SkillID);
@@ -163,7 +164,7 @@ void Unit::EndCast()
         return;
     Units().SetActiveSkill(nullptr);
     GetNode().SetLayerRecursively(Node::DefaultLayer);
-    BattleCamera().ClearFocus();
+    BattleCamera().EndCloseUp();
 }
 
 }  // namespace game

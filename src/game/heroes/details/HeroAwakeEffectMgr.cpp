@@ -1,5 +1,6 @@
 #include "game/heroes/details/HeroAwakeEffectMgr.h"
 
+#include "engine/scene/Animator.h"
 #include "game/core/Sounds.h"
 #include "game/core/SystemMgr.h"
 #include "game/heroes/Screens.h"
@@ -7,20 +8,26 @@
 #include "game/player/PlayerMgr.h"
 #include "game/tables/CSVMgr.h"
 
+#include <fmt/core.h>
+
 namespace game {
 
 namespace {
 
 constexpr std::string_view Presentation = "Presentation";
-constexpr double OpeningSeconds = 0.6;
-constexpr double SecondsPerStar = 0.25;
+constexpr std::string_view OpeningState = "play";
 constexpr double LingerSeconds = 5;
+constexpr const char* Awaken = "awaken";
+constexpr const char* EndOnly = "end_only";
+constexpr int NoAwakening = -1;
 
 }  // namespace
 
 void HeroAwakeEffectMgr::Bind(ui::Layout& layout)
 {
     m_Figure = AddPart<HeroInfoCtl>(*layout.Get<ui::Layout>("Figure"));
+    m_Opening = layout.Get<Animator>("Opening");
+    m_Awakening = layout.Get<Animator>("Stars");
     // It swallows the back key, which would otherwise shut the details behind it.
     AddHandler("Click_Close", [](int) {});
     Listen(System().restarting, this, &HeroAwakeEffectMgr::Close);
@@ -42,19 +49,24 @@ void HeroAwakeEffectMgr::Close()
 Routine HeroAwakeEffectMgr::Play(int hero)
 {
     const ui::Layout& layout = GetLayout();
-    const int reached = Player().GetHeroAwaken(hero) + 1;
-    const auto stars = layout.GetAll("Socket#/Lit");
+    const int reached = Player().GetHeroAwaken(hero);
     ShowFirst(layout.GetAll("Socket"), Tables().GetHeroMaxAwaken(hero) + 1);
-    ShowFirst(stars, 0);
+    ShowFirst(layout.GetAll("Socket#/Lit"), 0);
     layout.Get("Finale")->SetActive(false);
     layout.Get<ui::Label>("HeroName")->SetText(Tables().GetHeroName(hero));
+    m_Awakening->SetInteger(Awaken, NoAwakening);
+    m_Awakening->SetBool(EndOnly, false);
     m_Figure->SetHero(hero);
-    co_await Seconds(OpeningSeconds);
+    co_await EndOfFrame();
 
-    for (int lit = 1; lit <= reached; ++lit) {
-        co_await Seconds(SecondsPerStar);
-        ShowFirst(stars, lit);
-    }
+    co_await Until([this] { return !m_Opening->IsInState(OpeningState); });
+    m_Awakening->SetInteger(Awaken, reached);
+    // An animator reads its parameters in the next frame's update.
+    co_await NextFrame();
+
+    const std::string lighting = fmt::format("{}.play", reached);
+    co_await Until([this, &lighting] { return !m_Awakening->IsInState(lighting); });
+    m_Awakening->SetInteger(Awaken, NoAwakening);
     layout.Get("Finale")->SetActive(true);
     m_Figure->Attack();
     PlaySound(Fx::SummonReveal);

@@ -1,8 +1,10 @@
 #include "game/heroes/details/HeroInfoCtl.h"
 
+#include "engine/scene/ParticleSystem.h"
 #include "game/battle/units/Aura.h"
 #include "game/core/ResourceMgr.h"
 #include "game/player/PlayerMgr.h"
+#include "game/tables/Rates.h"
 
 namespace game {
 
@@ -11,6 +13,9 @@ namespace {
 constexpr std::string_view IdleClip = "Idle";
 constexpr std::string_view AttackClip = "Attack";
 constexpr float FadeSeconds = 0.15f;
+// Over the sparkles of the stand.
+constexpr int AuraDrawOrder = 5;
+constexpr double MillisecondsASecond = 1000;
 
 }  // namespace
 
@@ -36,6 +41,8 @@ void HeroInfoCtl::SetHero(int hero)
         return;
     model->SetLayerRecursively(m_Stand->Layer());
     m_Animation = model->Get<ClipPlayer>();
+    for (ParticleSystem* particles : model->GetAllInChildren<ParticleSystem>())
+        particles->SetDrawOrder(AuraDrawOrder);
     ShowAwakening(*model, Player().GetHeroAwaken(hero));
 }
 
@@ -52,9 +59,10 @@ void HeroInfoCtl::Attack()
         m_Animation->CrossFade(AttackClip, FadeSeconds);
 }
 
-float HeroInfoCtl::GetAttackSeconds() const
+double HeroInfoCtl::GetAttackSeconds() const
 {
-    return m_Animation ? m_Animation->Length(AttackClip) : 0;
+    const double seconds = m_Animation ? m_Animation->Length(AttackClip) : 0;
+    return RoundEven(seconds * MillisecondsASecond) / MillisecondsASecond;
 }
 
 void HeroInfoCtl::Turn()

@@ -17,7 +17,8 @@ public:
     void Clear();
     void SetActive(bool active) { m_Stand->SetActive(active); }
     void Attack();
-    float GetAttackSeconds() const;
+    // The attack clip's length, to the nearest millisecond.
+    double GetAttackSeconds() const;
 
 private:
     void Turn();

@@ -99,7 +99,6 @@ void HeroInfoMgr::ShowInfo()
     m_Skills->Fill(Tables().GetValidSkillCount(m_HeroNum));
     layout.Get<ui::Label>("HeroName")->SetText(Tables().GetHeroName(m_HeroNum));
     layout.Get<ui::Sprite>("Ground")->SetGrey(!owned);
-    layout.Get("ShardsHint")->SetActive(!owned);
     layout.Get("Summon")->SetActive(!owned);
     layout.Get("Awaken")->SetActive(owned);
     layout.Get("Grading")->SetActive(owned);

@@ -86,10 +86,12 @@ void InventoryDetail::ShowArtifact()
     const OwnedArtifact& artifact = Player().GetArtifact(m_Entry.id);
     m_Icon.SetArtifact(artifact);
     SetText("Name", Player().GetArtifactName(artifact.id));
-    SetText("Stock", EnchantText(artifact.id));
+    SetText("Stock", "");
     SetText("Info", Player().GetArtifactDescription(artifact.id));
     SetText("Sell", GetText(Text::Decompose));
     SetText("Use", GetText(artifact.equip > 0 ? Text::TakeOff : Text::Wear));
+    // Green confirms; taking off is the secondary way, as in the equipment panel.
+    m_Part->Get<ui::Button>("Use")->SetSprite(artifact.equip > 0 ? "Button_blue" : "Button_green");
     SetSellPrice(Tables().GetArtifactSellIDX(artifact.type), Tables().GetArtifactSellPrice(artifact.type));
 }
 
@@ -98,10 +100,11 @@ void InventoryDetail::ShowItem()
     const int item = m_Entry.id;
     m_Icon.SetItem(item, "");
     SetText("Name", Tables().GetItemName(item));
-    SetText("Stock", Format("[FCF06DFF]{0} [B28021FF]{1}", Player().GetResourceDivision(item), Text::AmountOwned));
+    SetText("Stock", Format("[FCF06DFF]{0} [B28021FF]{1}", Player().GetResourceDivision(item), Text::CountUnit));
     SetText("Info", DescriptionOf(item));
     SetText("Sell", GetText(Text::Sell));
     SetText("Use", GetText(Text::UseItem));
+    m_Part->Get<ui::Button>("Use")->SetSprite("Button_green");
     SetSellPrice(Tables().GetItemSellIDX(item), Tables().GetItemSellPrice(item));
     if (Tables().GetItemSellIDX(item) < 0)
         m_Part->Get("Sell")->SetActive(false);

@@ -10,16 +10,6 @@
 
 namespace game {
 
-namespace {
-
-std::string HowToFind(int fairy)
-{
-    const TextId goal = Text::FairyAtRebirths + static_cast<int>(Tables().GetFairyRequirementType(fairy));
-    return Tables().GetFairyDescription(fairy) + "\n" + Format(goal, Tables().GetFairyRequirementValue(fairy));
-}
-
-}  // namespace
-
 void FairyAlbumItem::Bind(ui::Layout& row)
 {
     m_Row = row;
@@ -34,7 +24,7 @@ void FairyAlbumItem::SetScreen()
     name->SetText(Tables().GetFairyName(fairy));
     name->SetColor(ui::ThemeColor(collected ? "plum" : "brown"));
     m_Row->Get<ui::Label>("Bonus")->SetText(Tables().GetFairySkillDescription(fairy));
-    m_Row->Get<ui::Label>("HowToFind")->SetText(collected ? "" : HowToFind(fairy));
+    m_Row->Get<ui::Label>("HowToFind")->SetText(collected ? "" : Tables().GetFairyDescription(fairy));
     m_Row->Get<ui::Texture>("Portrait")->SetTexture(collected ? ResourceMgr::GetTexture("fairy", fairy) : "");
     m_Row->Get<ui::Sprite>("Frame")->SetSprite(collected ? "Frame_S_Fairy" : "Frame_S_Fairy_Grey");
     m_Row->Get("Change")->SetActive(collected);

@@ -28,7 +28,9 @@ void HeroListItem::SetScreen()
     const bool owned = Player().HasHero(m_HeroNum);
     const bool offered = owned && list.GetSelect() >= 0;
 
-    m_Card->Set(LookOf(m_HeroNum));
+    HeroCard::Look look = LookOf(m_HeroNum);
+    look.levelForm = "LV{0}";
+    m_Card->Set(look);
     m_Name->SetText(Tables().GetHeroName(m_HeroNum));
     m_Name->SetActive(!offered);
     m_Change->SetActive(offered);

@@ -111,9 +111,6 @@ void HeroListMgr::SetBonuses()
         grade.at(stat)->SetText(
             Format("{0} : {1}", name, GetDoubleString(Player().GetHeroGradeBuff() * BonusPerGrade.at(stat))));
     }
-    GetLayout()
-        .Get<ui::Label>("Gallery/Owned")
-        ->SetText(Format("{0}/{1}", Player().HeroCnt(), Tables().GetCanHaveHeroCnt()));
 }
 
 void HeroListMgr::Reflesh()

@@ -64,7 +64,7 @@ void TeamColorItem::CheckReward()
     m_Reward->Set({RewardType::Item, Tables().GetPartyEffectRewardIDX(m_PE_IDX),
                    static_cast<double>(Tables().GetPartyEffectRewardCount(m_PE_IDX))});
     const auto claim = m_Row->Get<ui::Button>("Claim");
-    claim->SetText(GetText(Player().CheckConnection(m_PE_IDX) ? Text::RewardCaption : Text::Completed));
+    claim->SetText(GetText(Player().CheckConnection(m_PE_IDX) ? Text::ClaimReward : Text::Completed));
     claim->SetOn(Player().CanClaimConnection(m_PE_IDX));
 }
 

@@ -29,7 +29,6 @@ void TeamColorMgr::Click_Tab(Tab tab)
     LightTab(m_Tab, tab);
     m_PE_IDX = tab == Tab::Apply ? Player().GetTeamColor() : Tables().GetPartyEffect(static_cast<PartyEffectType>(tab));
     m_List->Fill(static_cast<int>(m_PE_IDX.size()));
-    GetLayout().Get("None")->SetActive(m_PE_IDX.empty());
 }
 
 }  // namespace game

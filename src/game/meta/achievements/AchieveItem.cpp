@@ -4,12 +4,13 @@
 #include "game/meta/achievements/AchieveMgr.h"
 #include "game/player/PlayerMgr.h"
 #include "game/tables/CSVMgr.h"
+#include "text/meta.h"
 
 namespace game {
 
 void AchieveItem::Bind(ui::Layout& row)
 {
-    m_Card.Bind(row);
+    m_Card.Bind(row, Text::AchieveClaimed);
     AddHandler("Click_Reward", &AchieveItem::Click_Reward);
 }
 
@@ -40,7 +41,8 @@ void AchieveItem::DescribePeriodGoal()
                     tables.GetAchievePeriodDescription(m_Category, m_OrderNum),
                     tables.GetAchievePeriodValue(m_Category, m_OrderNum),
                     RewardColumns{RewardType::Item, tables.GetAchievePeriodRewardType(m_Category, m_OrderNum),
-                                  tables.GetAchievePeriodRewardValue(m_Category, m_OrderNum)});
+                                  tables.GetAchievePeriodRewardValue(m_Category, m_OrderNum)},
+                    Format("{0}", tables.GetAchievePeriodRewardValue(m_Category, m_OrderNum)));
 }
 
 void AchieveItem::DescribeChainGoal()
@@ -52,7 +54,8 @@ void AchieveItem::DescribeChainGoal()
     m_Card.Describe(tables.GetAchievePermanatName(row), tables.GetAchievePermanatDescription(row),
                     tables.GetAchievePermanentValue(row),
                     RewardColumns{RewardType::Item, tables.GetAchievePermanentRewardType(row),
-                                  tables.GetAchievePermanentRewardValue(row)});
+                                  tables.GetAchievePermanentRewardValue(row)},
+                    Format("{0}", tables.GetAchievePermanentRewardValue(row)));
 }
 
 void AchieveItem::ShowProgress()

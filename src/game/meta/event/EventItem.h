@@ -19,7 +19,11 @@ private:
     int m_EventIDX = -1;
 };
 
-void DescribeMission(GoalCard& card, int mission);
+// The missions of a day write a gold reward in the big-number form; the event's final reward writes every
+// amount in full.
+enum class MissionAmount { GoldAsBigNumber, Plain };
+void DescribeMission(GoalCard& card, int mission, MissionAmount form);
+std::string MissionAmountText(const Reward& reward, MissionAmount form);
 // Does nothing unless the card shows it as ready.
 void ClaimMission(const GoalCard& card, int mission);
 

@@ -1,10 +1,12 @@
 #include "game/meta/event/EventMgr.h"
 
 #include "game/core/Sounds.h"
+#include "game/core/SystemMgr.h"
 #include "game/core/Tabs.h"
 #include "game/meta/event/EventItem.h"
 #include "game/player/PlayerMgr.h"
 #include "game/tables/CSVMgr.h"
+#include "text/common.h"
 #include "text/meta.h"
 
 namespace game {
@@ -29,7 +31,7 @@ void EventMgr::Bind(ui::Layout& layout)
     AddHandler("Click_Close", &EventMgr::Click_Close);
 
     const Handle<ui::Layout> prize = layout.Get<ui::Layout>("Final");
-    m_Final.Bind(*prize);
+    m_Final.Bind(*prize, Text::Completed);
     prize->Connect(*this);
 }
 
@@ -51,8 +53,9 @@ void EventMgr::Update()
 void EventMgr::Show()
 {
     Open();
-    DescribeMission(m_Final, FinalMission());
-    GetLayout().Get<ui::Label>("Ends")->SetText(Format("{0} {1}", Text::EventEnds, Player().GetEventEndText()));
+    DescribeMission(m_Final, FinalMission(), MissionAmount::Plain);
+    GetLayout().Get<ui::Label>("Ends")->SetText(
+        Format("{0} {1}", Text::EventEnds, SystemMgr::GetDateTimeText(Player().GetEventEndDate())));
     Click_Tab(0);
     Update();
 }

@@ -31,7 +31,6 @@ void MailItem::SetScreen()
     m_Row->Get<ui::Label>("Info")->SetText(isBox ? Tables().GetRewardBoxDescription(mail.reward.id)
                                                  : GetText(mail.body));
     m_Row->Get<ui::Label>("Receive")->SetText(GetText(isNotice ? Text::MailRead : Text::Claim));
-    m_Row->Get("Letter")->SetActive(isNotice);
     m_Reward->Set(mail.reward);
     ShowTimeLeft();
 }
@@ -59,8 +58,8 @@ void MailItem::Click_Receive()
 {
     PlayClick();
     MailMgr& mailbox = *MailMgr::Instance();
-    if (const MailRecord& mail = mailbox.GetMail(GetNum()); mail.reward.type == RewardType::None)
-        ShowMessage(mail.body);
+    if (mailbox.GetMail(GetNum()).reward.type == RewardType::None)
+        ShowMessage(Text::RewardReceived);
     else
         ShowReward(Text::RewardReceived, mailbox.Receive(GetNum()));
     Guide::Get().Notify({Script::Attendance});

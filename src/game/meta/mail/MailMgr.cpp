@@ -103,8 +103,6 @@ void MailMgr::Click_ReceiveAll()
     SetScroll();
     if (paidAny)
         ShowMessage(Text::RewardReceived);
-    else if (!m_Mail.empty())
-        ShowMessage(Text::MailOpenBoxesSingly);
 }
 
 }  // namespace game

@@ -9,8 +9,6 @@
 #include "text/common.h"
 #include "text/meta.h"
 
-#include <algorithm>
-
 namespace game {
 
 namespace {
@@ -41,10 +39,9 @@ void QuestMgr::Update()
     const double now =
         Player().GetAchievementProgress(AchievementCategory::Permanent, Tables().GetQuestAchieveType(m_Step));
     const int goal = Tables().GetQuestAchieveValue(m_Step);
-    // A goal that was met before its step began would otherwise read as more than done.
-    const double shown = std::min<double>(now, goal);
-    m_Progress->SetText(Format("{0}/{1}", shown, goal));
-    m_Progress->SetValue(shown / goal);
+    // A goal that was met before its step began reads as more than done.
+    m_Progress->SetText(Format("{0}/{1}", now, goal));
+    m_Progress->SetValue(now / goal);
     m_Button->SetOn(now >= goal);
     m_ClaimableMark->SetActive(now >= goal);
 }
@@ -57,9 +54,12 @@ void QuestMgr::SetScreen()
     if (!m_Panel->IsActive())
         return;
 
-    const bool folded = Prefs().GetQuest() == Folded;
-    m_Panel->Get("Details")->SetActive(!folded);
-    m_Panel->Get<ui::Sprite>("Arrow")->SetFlip(folded);
+    // A value that is neither leaves the panel as it was.
+    const int quest = Prefs().GetQuest();
+    if (quest == Folded || quest == Unfolded) {
+        m_Panel->Get("Details")->SetActive(quest == Unfolded);
+        m_Panel->Get<ui::Sprite>("Arrow")->SetFlip(quest == Folded);
+    }
     m_Panel->Get<ui::Label>("Name")->SetText(tables.GetQuestName(m_Step));
     m_Panel->Get<ui::Label>("Info")->SetText(
         Format(tables.GetQuestDescription(m_Step), tables.GetQuestAchieveValue(m_Step)));
@@ -74,7 +74,8 @@ void QuestMgr::SetScreen()
 void QuestMgr::Click_OnOff()
 {
     PlayClick();
-    Prefs().SetQuest(Prefs().GetQuest() == Folded ? Unfolded : Folded);
+    if (const int quest = Prefs().GetQuest(); quest == Folded || quest == Unfolded)
+        Prefs().SetQuest(quest == Folded ? Unfolded : Folded);
     SetScreen();
 }
 

@@ -15,7 +15,7 @@ void RankingLine::Set(const RankingRow& row, const std::string& place)
 {
     m_Line->Get("Entry")->SetActive(true);
     m_Line->Get<ui::Label>("Rank")->SetText(place);
-    m_Line->Get<ui::Label>("Score")->SetText(Format("{0:n0}", row.score));
+    m_Line->Get<ui::Label>("Score")->SetText(row.score);
     m_Line->Get<ui::Label>("Name")->SetText(row.name);
     m_Line->Get<ui::Label>("AccountLevel")->SetText(LevelText(row.lv));
     for (int slot = 0; slot < PartySize; ++slot)

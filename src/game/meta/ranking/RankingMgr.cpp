@@ -34,6 +34,7 @@ void RankingMgr::Bind(ui::Layout& layout)
     m_RewardMarks = layout.GetEach({"Tab3/Badge", "Season/Badge"});
     m_Mine.Bind(*layout.Get<ui::Layout>("Mine"));
     m_Unranked = layout.Get("Mine/Unranked");
+    m_Blank = layout.Get("Blank");
     AddHandler("Click_Tab", &RankingMgr::Click_Tab);
     AddHandler("Click_Reward", &RankingMgr::Click_Reward);
     AddHandler("Click_Close", &RankingMgr::Click_Close);
@@ -60,6 +61,7 @@ void RankingMgr::OnRankingReceived(const RankingReply& reply)
         return;
     m_Rows = reply.rows;
     m_List->Fill(static_cast<int>(m_Rows.size()));
+    m_Blank->SetActive(m_Rows.empty());
     if (reply.mine)
         m_Mine.Set(*reply.mine, Format(Text::RankingMyPlace, reply.mine->rank));
     m_Unranked->SetActive(!reply.mine);
@@ -69,6 +71,7 @@ void RankingMgr::ResetScroll()
 {
     m_List->Fill(0);
     m_Rows.clear();
+    m_Blank->SetActive(true);
     m_Mine.Clear();
     m_Unranked->SetActive(false);
 }

@@ -34,7 +34,7 @@ void OfferItem::ShowPrice(bool available, TextId videoCaption)
     if (m_Offer.priceIDX == PriceId::Money)
         SetPrice(*m_Button, "Empty", Format("¥{0}", m_Offer.priceValue));
     else if (m_Offer.priceIDX == PriceId::Video)
-        SetPrice(*m_Button, "Icon_Video", GetText(videoCaption));
+        SetPrice(*m_Button, "Empty", GetText(videoCaption));
     else
         SetPrice(*m_Button, m_Offer.priceIDX, m_Offer.priceValue);
 }
@@ -42,6 +42,11 @@ void OfferItem::ShowPrice(bool available, TextId videoCaption)
 void OfferItem::ShowInsteadOfPrice(bool available, TextId caption)
 {
     m_Button->SetOn(available);
+    SetPrice(*m_Button, "Empty", GetText(caption));
+}
+
+void OfferItem::ShowCaptionAsPrice(TextId caption)
+{
     SetPrice(*m_Button, "Empty", GetText(caption));
 }
 

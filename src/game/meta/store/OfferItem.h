@@ -17,6 +17,8 @@ protected:
     void SetTag(const std::string& text);
     void ShowPrice(bool available, TextId videoCaption);
     void ShowInsteadOfPrice(bool available, TextId caption);
+    // Leaves the button as it is.
+    void ShowCaptionAsPrice(TextId caption);
 
     virtual void Click_Buy();
 

@@ -111,7 +111,7 @@ void StoreMgr::ShowRestock()
     const bool free = HasFreeRestock();
     m_FreeRestock->SetActive(free);
     m_PaidRestock->SetActive(!free);
-    m_PaidRestock->SetText(Format("{0} {1}", RestockPrice(), Text::SecretStoreRestock));
+    m_PaidRestock->SetText(Format("{0}\n    {1}", Text::SecretStoreRestock, RestockPrice()));
     m_RestockTimer->SetText(free ? ""
                                  : Format("{0} : {1}", Text::SecretStoreNextFree,
                                           GetDateTime(SecondsToRefill(TicketId::SecretStoreChange), Units)));

@@ -31,13 +31,15 @@ double GoldIn(int package)
     return gold;
 }
 
+// Hours and minutes while an hour or more is left, then minutes and seconds.
 std::string RestockText(double seconds)
 {
     const std::chrono::hh_mm_ss left(std::chrono::seconds(static_cast<long>(seconds)));
     const auto hours = static_cast<int>(left.hours().count());
     const auto minutes = static_cast<int>(left.minutes().count());
-    return hours > 0 ? Format(Text::StoreRestocksInHours, hours, minutes)
-                     : Format(Text::StoreRestocksInMinutes, minutes, static_cast<int>(left.seconds().count()));
+    if (hours > 0)
+        return Format(Text::StoreRestocksIn, hours, minutes);
+    return Format(Text::StoreRestocksIn, minutes, static_cast<int>(left.seconds().count()));
 }
 
 bool IsTutorialTreat()
@@ -60,6 +62,7 @@ void DrawTutorialTreat()
 void StoreNormalItem::Bind(ui::Layout& card)
 {
     OfferItem::Bind(card);
+    m_Restock = card.Get<ui::Label>("Restock");
     AddHandler("Click_Gacha", &StoreNormalItem::Click_Gacha);
 }
 
@@ -90,21 +93,22 @@ void StoreNormalItem::Update()
 {
     if (IsTutorialTreat()) {
         SetTag({});
-        ShowInsteadOfPrice(true, Text::StoreFree);
+        ShowCaptionAsPrice(Text::StoreFree);
         return;
     }
+    SetTag(GetLimitText());
     if (m_Offer.chargedItem >= 0 && Player().GetChargedItem(m_Offer.chargedItem) <= 0) {
-        SetTag(RestockText(SecondsToRefill(m_Offer.chargedItem)));
         ShowPrice(false, Text::StoreWatchVideo);
+        m_Restock->SetText(RestockText(SecondsToRefill(m_Offer.chargedItem)));
         return;
     }
 
-    SetTag(GetLimitText());
     const int counter = m_Offer.resetItem;
     if (counter < 0 || Player().GetResetItem(counter) < Tables().GetResetItemMax(counter))
         ShowPrice(true, Text::StoreWatchVideo);
     else
         ShowInsteadOfPrice(false, Text::StoreSoldOut);
+    m_Restock->SetText("");
 }
 
 std::string StoreNormalItem::GetLimitText() const

@@ -15,6 +15,9 @@ private:
     std::string GetLimitText() const;
     void Click_Buy() override;
     void Click_Gacha();
+
+    // The time until a row that is out of stock is stocked again.
+    Handle<ui::Label> m_Restock;
 };
 
 }  // namespace game

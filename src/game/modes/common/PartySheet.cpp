@@ -16,6 +16,7 @@ void PartySheet::Draw() const
     for (int slot = 0; slot < PartySize; ++slot) {
         HeroCard::Look look = LookOf(Player().GetHeroSlot(slot, m_Kind));
         look.lv = lv;
+        look.levelForm = "Lv. {0}";
         m_Cards.at(slot)->SetActive(look.hero >= 0);
         m_Cards.at(slot)->Set(look);
     }

@@ -78,6 +78,9 @@ void RaidMgr::SetBoss()
     const int row = Tables().GetEpZoneIDX(ZoneContent::Raid, Tables().GetRaidType(m_Raid), NextZone().number);
     const Vec3 position = BossPositions.at(m_BossNum++);
     PlaceEnemy(0, Tables().GetEpZoneCharacterIDX(row, 0), position, NextZone().centre);
+    // The count has set the second boss's health, and starts over for the next raid.
+    if (m_BossNum >= std::ssize(BossPositions))
+        m_BossNum = 0;
 }
 
 void RaidMgr::Win()

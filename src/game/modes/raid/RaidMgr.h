@@ -26,7 +26,7 @@ public:
     void Next();
 
     bool IsBossFight() const { return m_Phase == FirstBoss || m_Phase == SecondBoss; }
-    // The number of bosses that have appeared.
+    // The number of bosses that have appeared, and 0 again once both have.
     int GetBossNum() const { return m_BossNum; }
     // The last zone at which the party has arrived.
     int GetZoneReached() const { return m_ZoneReached; }

@@ -63,7 +63,6 @@ void TowerInfoMgr::SetScreen()
     ShowStartFloors(false);
     m_Party.Draw();
     SetEntries(m_Tower, PlayerMgr::GetMaxTower());
-    GetLayout().Get<ui::Label>("Floor")->SetText(std::to_string(m_Floor));
     DrawButtons();
 }
 
@@ -81,7 +80,7 @@ void TowerInfoMgr::DrawButtons()
     const bool hasEntry = m_Tower > 0;
     enter->SetText(GetText(hasEntry ? Text::Enter : Text::Completed));
     enter->SetOn(hasEntry);
-    receive->SetText(GetText(hasEntry ? Text::RewardCaption : Text::Completed));
+    receive->SetText(GetText(hasEntry ? Text::ClaimReward : Text::Completed));
     receive->SetOn(CanCashIn());
     layout.Get<ui::Button>("ReceiveDouble")->SetOn(CanCashIn());
     layout.Get<ui::Label>("ReceiveDouble/Price")->SetText(std::to_string(DoublingPrice()));

@@ -180,6 +180,9 @@ void BottomUIMgr::RaisePanel(Button button)
 
 void BottomUIMgr::BottomBackgroundEnd()
 {
+    // Only a sheet that has come up opens what it was raised for.
+    if (!m_BottomBackground->IsForward())
+        return;
     switch (m_Contents) {
     case Contents::None: break;
     case Contents::HeroAndFairy: HeroAndFairyMgr::Instance()->Show(); break;

@@ -1,7 +1,6 @@
 #include "game/stage/hub/ChallengeMgr.h"
 
 #include "game/core/Guide.h"
-#include "game/core/Hub.h"
 #include "game/core/Sounds.h"
 #include "game/core/text/Texts.h"
 #include "game/modes/dungeon/DungeonContentMgr.h"
@@ -40,7 +39,6 @@ void ChallengeMgr::Bind(ui::Layout& layout)
     AddHandler("Click_Tower", &ChallengeMgr::Click_Tower);
     AddHandler("Click_Event", &ChallengeMgr::Click_Event);
     AddHandler("Click_Help", AfterClick([] { ChallengeHelpMgr::Instance()->Show(); }));
-    AddHandler("Click_Close", AfterClick([] { Hub::Get().ClosePanels(); }));
 }
 
 void ChallengeMgr::Show()

@@ -5,6 +5,7 @@
 #include "game/battle/TempleSkill.h"
 #include "game/core/Guide.h"
 #include "game/core/OneButtonMgr.h"
+#include "game/core/PopupMgr.h"
 #include "game/core/PrefsMgr.h"
 #include "game/core/Sounds.h"
 #include "game/core/SystemMgr.h"
@@ -38,6 +39,11 @@ constexpr std::string_view BossCountdownRoutine = "BossAutoEnter";
 // The boss button steps aside for the temple skill.
 constexpr Vec2 BossAlone{-585, -100};
 constexpr Vec2 BossBesideTemple{-485, -100};
+
+bool MenuOpen()
+{
+    return PopupMgr::Instance()->PopupCnt() > 0;
+}
 
 std::string Plain(double amount)
 {
@@ -150,6 +156,12 @@ Routine StageUIMgr::BossAutoEnter()
         // One real second at any game speed, which still stands while the game is paused.
         const float speed = Player().GetPlaySpeed();
         co_await Seconds(speed > 0 ? speed : 1);
+        // The boss does not start under a menu that the player is reading: the count goes on a second after
+        // the last one is shut.
+        if (MenuOpen()) {
+            co_await Until([] { return !MenuOpen(); });
+            continue;
+        }
 
         Player().SetBossAutoCnt(Player().GetBossAutoCnt() - 1);
         if (Player().GetBossAutoCnt() <= 0)
@@ -190,6 +202,8 @@ void StageUIMgr::UpdateBadges()
 void StageUIMgr::Click_Boss()
 {
     PlayClick();
+    // The stage's menus would stay over the fight.
+    PopupMgr::Instance()->ClearPopup();
     Prefs().SetBossAuto(true);
     Player().SetBossAutoCnt(0);
     System().MoveScene(SceneName::Boss);

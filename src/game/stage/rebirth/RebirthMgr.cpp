@@ -62,9 +62,6 @@ void DiscardTallies()
 
 void RebirthMgr::Bind(ui::Layout& layout)
 {
-    const Counter::Notation gain = [](double stones) { return Format("+{0:n0}", stones); };
-    m_PlainStones = {layout.Get<ui::Label>("Free/Stones"), gain};
-    m_BonusStones = {layout.Get<ui::Label>("Paid/Stones"), gain};
     layout.Get<ui::Button>("Bonus")->SetText(std::to_string(RebirthCost));
 
     AddHandler("Click_Rebirth", &RebirthMgr::Click_Rebirth);
@@ -77,16 +74,6 @@ void RebirthMgr::Show()
     Open();
     const bool affordable = Player().GetResource(ItemId::Diamond) >= RebirthCost;
     GetLayout().Get<ui::Button>("Bonus")->SetInteractable(affordable || Guide::Get().IsOverlayUp());
-    Update();
-}
-
-// The party marches on behind the popup, and the offer grows with it.
-void RebirthMgr::Update()
-{
-    if (!IsOpen())
-        return;
-    m_PlainStones.Show(StonesFor(NoBonus));
-    m_BonusStones.Show(StonesFor(DiamondBonus));
 }
 
 void RebirthMgr::Click_Rebirth()
@@ -110,7 +97,7 @@ void RebirthMgr::Confirm(RebirthBonus extras)
 {
     const auto [base, bonus] = Player().GetReceivableResurrectionStone(extras);
     TwoButtonMgr::Instance()->Show(Guarded([this, extras] { RebirthOK(extras); }), {}, Text::Ok, Text::Cancel,
-                                   Text::RebirthTitle, Format(Text::RebirthQuestion, base, bonus));
+                                   Text::RebirthTitle, Format(Text::RebirthQuestion, base, bonus) + "\n");
 }
 
 void RebirthMgr::RebirthOK(RebirthBonus extras)

@@ -2,7 +2,6 @@
 
 #include "game/core/Popup.h"
 #include "game/player/PlayerState.h"
-#include "game/stage/hub/Counter.h"
 
 namespace game {
 
@@ -11,7 +10,6 @@ namespace game {
 class RebirthMgr final : public NormalPopup<RebirthMgr> {
 public:
     void Bind(ui::Layout& layout) override;
-    void Update() override;
     void Show();
 
 private:
@@ -20,9 +18,6 @@ private:
 
     void Confirm(RebirthBonus extras);
     void RebirthOK(RebirthBonus extras);
-
-    Counter m_PlainStones;
-    Counter m_BonusStones;
 };
 
 }  // namespace game

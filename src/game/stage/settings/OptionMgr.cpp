@@ -1,6 +1,5 @@
 #include "game/stage/settings/OptionMgr.h"
 
-#include "engine/base/Strings.h"
 #include "engine/device/Platform.h"
 #include "game/core/OneButtonMgr.h"
 #include "game/core/PrefsMgr.h"
@@ -21,6 +20,7 @@
 #include "text/common.h"
 #include "text/hub.h"
 #include "text/title.h"
+#include "wire/Encoding.h"
 
 namespace game {
 
@@ -86,7 +86,7 @@ void OptionMgr::SetScreen()
 
 void OptionMgr::ToggleCameraShake()
 {
-    Prefs().SetCameraShakeOnOff(!Prefs().GetCameraShakeOnOff());
+    Prefs().ToggleCameraShakeOnOff();
     SetScreen();
 }
 
@@ -110,15 +110,16 @@ void OptionMgr::CloseAndRestart()
 void OptionMgr::LogOut()
 {
     HeroAndFairyMgr::ResetUp();
+    Click_Close();
     SignIn::Forget();
-    CloseAndRestart();
+    System().Restart();
 }
 
 void OptionMgr::AskToWithdraw()
 {
     HeroAndFairyMgr::ResetUp();
     const auto withdraw = [this] {
-        Close();
+        Click_Close();
         Network().Out();
     };
     AskToConfirm(Text::WithdrawQuestion, Guarded(withdraw));
@@ -127,7 +128,7 @@ void OptionMgr::AskToWithdraw()
 void OptionMgr::RedeemCoupon()
 {
     const std::string& code = GetLayout().Get<ui::TextInput>("Code")->GetValue();
-    if (CountCharacters(code) == CouponLength)
+    if (wire::Utf16Length(code) == CouponLength)
         Network().CheckCoupon(code);
     else
         ShowMessage(Text::CouponInvalid);
@@ -135,7 +136,7 @@ void OptionMgr::RedeemCoupon()
 
 void OptionMgr::ReplayPrologue()
 {
-    Close();
+    Click_Close();
     Hub::Get().HideBar();
     System().MoveScene(SceneName::Prologue);
 }

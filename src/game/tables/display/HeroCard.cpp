@@ -4,6 +4,7 @@
 #include "game/core/ResourceMgr.h"
 #include "game/core/text/Texts.h"
 #include "game/tables/display/Parts.h"
+#include "text/heroes.h"
 
 #include <algorithm>
 
@@ -46,7 +47,12 @@ void HeroCard::Set(const Look& look)
     m_Star->SetActive(filled && look.awaken >= 0);
     m_Star->SetGrey(look.grey);
     m_Awaken->SetText(std::to_string(look.awaken + 1));
-    m_Level->SetText(filled && look.lv >= 0 ? LevelText(look.lv) : "");
+    if (!filled || look.lv < 0)
+        m_Level->SetText("");
+    else if (look.levelForm.empty())
+        m_Level->SetText(Format(Text::HeroLevel, look.lv + 1));
+    else
+        m_Level->SetText(Format(look.levelForm, look.lv + 1));
 }
 
 }  // namespace game

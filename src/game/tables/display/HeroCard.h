@@ -21,6 +21,8 @@ public:
         int awaken = -1;
         int lv = -1;
         bool grey = false;
+        // A screen whose level is written its own way gives the form; the others take the game's one form.
+        std::string_view levelForm{};
     };
 
     // For Bind: takes charge of the card at `path`, or of the numbered ones "Hero0", "Hero1" and so on.
@@ -40,7 +42,7 @@ private:
     Handle<ui::Label> m_Level;
 };
 
-// "LV.1" for the stored level 0.
+// "LV.1" for the stored level 0: the rankings' form.
 std::string LevelText(int lv);
 
 }  // namespace game

@@ -12,14 +12,11 @@
 #include "game/tutorial/prologue/PrologueTextMgr.h"
 #include "text/prologue.h"
 
-#include <algorithm>
-
 namespace game {
 
 namespace {
 
 constexpr int PictureCount = 6;
-constexpr float CurtainSeconds = 0.7f;
 
 bool RunsOnItsOwn()
 {
@@ -41,7 +38,6 @@ void PrologueMgr::Awake()
     auto& layout = ui::Layout::Load("tutorial/Prologue", scene);
     AddHandler("Click_Skip", &PrologueMgr::Click_Skip);
     layout.Connect(*this);
-    m_Curtain = layout.Get("Curtain");
 
     const Values& options = *scene.Get<Values>();
     scene.Add<PrologueTextMgr>(layout.Get<ui::Label>("Subtitle"), GetStory(), options.Get("hideTextInTestMode") != 0);
@@ -73,8 +69,7 @@ Routine PrologueMgr::Tell()
 {
     PrologueTextMgr::Instance()->Play();
     for (const Element& element : m_Elements) {
-        // Behind the drawn curtain there is no need to load what is skipped.
-        element.picture->SetActive(!m_Skip);
+        element.picture->SetActive(true);
         co_await WaitForSeconds(element.showTime);
         if (&element == &m_Elements.back())
             co_await Until([] { return !PrologueTextMgr::Instance()->GetIsPlaying(); });
@@ -83,22 +78,23 @@ Routine PrologueMgr::Tell()
     Finish();
 }
 
+// At least a frame, so that after a skip each picture that is left flashes by.
 Routine PrologueMgr::WaitForSeconds(float seconds)
 {
-    for (float time = 0; time <= seconds && !m_Skip; time += Time().Delta()) {
-        m_Curtain->SetAlpha(1 - std::min({time, seconds - time, CurtainSeconds}) / CurtainSeconds);
+    float time = 0;
+    do {
         co_await NextFrame();
-    }
-    m_Curtain->SetAlpha(1);
+        time += Time().Delta();
+    } while (time <= seconds && !m_Skip);
 }
 
 void PrologueMgr::Finish()
 {
+    PrefsMgr::SetPrologueShowed(true);
     if (RunsOnItsOwn())
         return;
     // The question whether to skip would otherwise follow the player into the game.
     TwoButtonMgr::Instance()->Close();
-    PrefsMgr::SetPrologueShowed(true);
     System().MoveScene(SceneName::Stage);
 }
 

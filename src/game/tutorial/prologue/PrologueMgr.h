@@ -2,10 +2,6 @@
 
 #include "game/core/SingleTon.h"
 
-namespace engine::ui {
-class Widget;
-}
-
 namespace game {
 
 // Tells the opening story: shows its pictures one after the other beside the subtitles, and then moves on
@@ -30,7 +26,6 @@ private:
     void Finish();
 
     std::vector<Element> m_Elements;
-    Handle<ui::Widget> m_Curtain;
     bool m_Skip = false;
 };
 
