@@ -93,15 +93,18 @@ std::uint64_t BytesReceived(int socket)
     return getsockopt(socket, IPPROTO_TCP, TCP_INFO, &info, &size) == 0 ? info.tcpi_bytes_received : 0;
 }
 
-std::string AddressOf(MHD_Connection* connection)
+// The address and port of a socket's other end.
+std::string PeerName(int socket)
 {
-    const MHD_ConnectionInfo* info = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CLIENT_ADDRESS);
-    if (!info || !info->client_addr)
-        return "";
-    const sockaddr* address = info->client_addr;
+    sockaddr_storage address{};
+    socklen_t size = sizeof address;
     std::array<char, NI_MAXHOST> host{};
-    const socklen_t size = address->sa_family == AF_INET6 ? sizeof(sockaddr_in6) : sizeof(sockaddr_in);
-    return getnameinfo(address, size, host.data(), host.size(), nullptr, 0, NI_NUMERICHOST) == 0 ? host.data() : "";
+    std::array<char, NI_MAXSERV> port{};
+    if (getpeername(socket, reinterpret_cast<sockaddr*>(&address), &size) != 0 ||
+        getnameinfo(reinterpret_cast<sockaddr*>(&address), size, host.data(), host.size(), port.data(), port.size(),
+                    NI_NUMERICHOST | NI_NUMERICSERV) != 0)
+        return "";
+    return fmt::format("{} {}", host.data(), port.data());
 }
 
 MHD_Result Send(MHD_Connection* connection, Response response)
@@ -122,6 +125,7 @@ MHD_Result Send(MHD_Connection* connection, Response response)
 // opening for its first request, and of the first byte after the last request for each one that follows.
 struct HttpServer::Peer {
     int socket = -1;
+    std::string name;  // the address and port
     std::string address;
     std::optional<Steady::time_point> started;  // of the request awaited, once a byte of it is known to be in
     std::uint64_t bytesBefore = 0;              // received before the request awaited
@@ -179,15 +183,17 @@ struct HttpServer::Callbacks {
         auto& server = *static_cast<HttpServer*>(self);
         if (code == MHD_CONNECTION_NOTIFY_STARTED) {
             const MHD_ConnectionInfo* info = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD);
+            const int socket = info ? info->connect_fd : -1;
+            std::string name = PeerName(socket);
+            std::string address = name.substr(0, name.find(' '));
             auto* peer = new Peer{
-                .socket = info ? info->connect_fd : -1, .address = AddressOf(connection), .started = Steady::now()};
+                .socket = socket, .name = std::move(name), .address = std::move(address), .started = Steady::now()};
             *context = peer;
             const std::scoped_lock lock(server.m_PeersMutex);
             server.m_Peers.insert(peer);
             return;
         }
 
-        // Forgotten before the library closes the socket, so that the watch never touches another's.
         auto* peer = static_cast<Peer*>(std::exchange(*context, nullptr));
         const std::scoped_lock lock(server.m_PeersMutex);
         server.m_Peers.erase(peer);
@@ -230,9 +236,12 @@ void HttpServer::Watch(const std::stop_token& stop)
             }
             if (now - *peer->started < m_Limits.wholeRequest)
                 continue;
-            // The library sees the connection end, and closes it as it would any other.
-            shutdown(peer->socket, SHUT_RDWR);
+            // The library sees the connection end, and closes it as it would any other. The socket is asked who
+            // is at its other end first, in case the library has closed it and given its number to another.
             peer->dropped = true;
+            if (PeerName(peer->socket) != peer->name)
+                continue;
+            shutdown(peer->socket, SHUT_RDWR);
             droppedFrom.push_back(peer->address);
         }
 

@@ -11,13 +11,20 @@
 #include "wire/Encoding.h"
 #include "wire/Envelope.h"
 
+#include <arpa/inet.h>
 #include <benchmark/benchmark.h>
 #include <curl/curl.h>
 #include <fmt/core.h>
+#include <libpq-fe.h>
+#include <poll.h>
 #include <sqlite3.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <filesystem>
+#include <optional>
 #include <thread>
 
 namespace {
@@ -68,18 +75,57 @@ private:
     sqlite3* m_Handle = nullptr;
 };
 
+// A schema of its own on the PostgreSQL that scripts/with-postgres starts; none without one.
+class ScratchSchema {
+public:
+    ScratchSchema()
+    {
+        if (const char* server = std::getenv("EVERMARCH_TEST_POSTGRES"))
+            m_Server = server;
+        if (!m_Server.empty())
+            Run("CREATE SCHEMA " + m_Name);
+    }
+
+    ~ScratchSchema()
+    {
+        if (!m_Server.empty())
+            Run("SET client_min_messages = warning; DROP SCHEMA " + m_Name + " CASCADE");
+    }
+
+    [[nodiscard]] bool Exists() const { return !m_Server.empty(); }
+
+    [[nodiscard]] std::string Url() const
+    {
+        const char joint = m_Server.find('?') == std::string::npos ? '?' : '&';
+        return fmt::format("{}{}options=-csearch_path%3D{}", m_Server, joint, m_Name);
+    }
+
+private:
+    void Run(const std::string& sql) const
+    {
+        PGconn* connection = PQconnectdb(m_Server.c_str());
+        PQclear(PQexec(connection, sql.c_str()));
+        PQfinish(connection);
+    }
+
+    std::string m_Server;
+    std::string m_Name = fmt::format("bench{}", getpid());
+};
+
 struct Post {
     std::string path;
     std::string body;
 };
 
 // A server whose players are all in one channel and on all four boards. Player n's device is called n.
+// Its accounts are kept in a SQLite file, or in the PostgreSQL database given.
 class World {
 public:
-    explicit World(int players)
+    explicit World(int players, const std::optional<std::string>& postgres = std::nullopt)
         : m_Players(players),
-          m_Database(std::to_string(players)),
-          m_Backend({.package = engine::PackageFolder(), .database = m_Database.Path()}, [this] { return m_Now; })
+          m_Database(postgres ? std::nullopt : std::optional<ScratchDatabase>(std::to_string(players))),
+          m_Backend({.package = engine::PackageFolder(), .database = postgres ? *postgres : m_Database->Path()},
+                    [this] { return m_Now; })
     {
         for (int player = 0; player < std::min(players, FewAccounts); ++player)
             Enrol(player);
@@ -105,6 +151,10 @@ public:
     }
     Post Points(int player) const { return Request(player, "UpdateTable", R"("Table":"T_Player","BattlePoint":1)"); }
     Post Ranking(int player) const { return Request(player, "SelectRanking", R"("R_Type":0,"Channel":1)"); }
+    Post Channel(int player, int channel) const
+    {
+        return Request(player, "UpdateTable", fmt::format(R"("Table":"T_Login","Channel":{})", channel));
+    }
 
     std::string Send(const Post& post) { return m_Backend.Handle({"POST", post.path, post.body}).body; }
 
@@ -150,28 +200,28 @@ private:
             sqlite3_result_text(context, wire::Sha256Hex(std::to_string(sqlite3_value_int(*player))).c_str(), -1,
                                 SQLITE_TRANSIENT);
         };
-        sqlite3_create_function(m_Database.Handle(), "digest", 1, SQLITE_UTF8, nullptr, digest, nullptr, nullptr);
-        m_Database.Run(fmt::format(R"(BEGIN;
+        sqlite3_create_function(m_Database->Handle(), "digest", 1, SQLITE_UTF8, nullptr, digest, nullptr, nullptr);
+        m_Database->Run(fmt::format(R"(BEGIN;
             CREATE TEMP TABLE Copy AS WITH RECURSIVE n(by) AS (SELECT {0} UNION ALL SELECT by + {0} FROM n LIMIT {1} - 1) SELECT by FROM n;
             INSERT INTO Account SELECT id + by, loginType, digest(id + by - {2}), digest(id + by - {2}), channel,
                 firstDay, lastDay, attendance, nextMail FROM Copy CROSS JOIN Account;
             UPDATE Tally SET players = players * {1})",
-                                   FewAccounts, factor, backend::FirstAccount));
-        for (const std::string& table : m_Database.Run(
+                                    FewAccounts, factor, backend::FirstAccount));
+        for (const std::string& table : m_Database->Run(
                  "SELECT t.name FROM sqlite_master t, pragma_table_info(t.name) c WHERE c.name = 'account'")) {
-            const std::string columns = m_Database.Run(
+            const std::string columns = m_Database->Run(
                 fmt::format("SELECT group_concat(name) FROM pragma_table_info('{}') WHERE cid > 0", table))[0];
-            m_Database.Run(
+            m_Database->Run(
                 fmt::format("INSERT INTO {0} SELECT account + by, {1} FROM Copy CROSS JOIN {0}", table, columns));
         }
-        m_Database.Run("COMMIT; PRAGMA wal_checkpoint(TRUNCATE)");
+        m_Database->Run("COMMIT; PRAGMA wal_checkpoint(TRUNCATE)");
     }
 
     const std::string m_PassPhrase = backend::LoadContent(engine::PackageFolder()).envelopePassPhrase;
     int m_Players;
     int m_Saves = 0;
     double m_Now = Monday;
-    ScratchDatabase m_Database;
+    std::optional<ScratchDatabase> m_Database;
     Backend m_Backend;
 };
 
@@ -257,6 +307,166 @@ void ServerSavesOverHttp(benchmark::State& state)
     state.counters["ratio"] = bareSeconds / httpSeconds;
 }
 BENCHMARK(ServerSavesOverHttp)->Iterations(10)->Unit(benchmark::kMillisecond);
+
+// Connections that each send a byte of a request every second and never finish it, as many as asked, from many
+// loopback addresses. One that the server drops is opened again at once. It gives up by itself after a while.
+class SlowConnections {
+public:
+    static constexpr int Addresses = 40;
+    static constexpr auto Longest = std::chrono::minutes(2);
+
+    SlowConnections(const std::string& url, int count)
+        : m_Port(static_cast<in_port_t>(std::stoi(url.substr(url.rfind(':') + 1)))), m_Sockets(count)
+    {
+        for (int index = 0; index < count; ++index)
+            m_Sockets[index] = Open(index);
+        m_Keeping = std::jthread([this](const std::stop_token& stop) { Keep(stop); });
+    }
+
+    ~SlowConnections()
+    {
+        m_Keeping = {};
+        std::ranges::for_each(m_Sockets, close);
+    }
+
+    SlowConnections(const SlowConnections&) = delete;
+    SlowConnections& operator=(const SlowConnections&) = delete;
+
+    [[nodiscard]] int Reopened() const { return m_Reopened; }
+
+private:
+    // From 127.0.1.1 to 127.0.1.40, to keep within what the server allows one address.
+    [[nodiscard]] int Open(int index) const
+    {
+        const int connection = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        const sockaddr_in from{AF_INET, 0, {htonl(INADDR_LOOPBACK + 0xff + 1 + index % Addresses)}};
+        const sockaddr_in to{AF_INET, htons(m_Port), {htonl(INADDR_LOOPBACK)}};
+        if (bind(connection, reinterpret_cast<const sockaddr*>(&from), sizeof from) != 0 ||
+            connect(connection, reinterpret_cast<const sockaddr*>(&to), sizeof to) != 0)
+            throw std::runtime_error(fmt::format("cannot open a slow connection: {}", std::strerror(errno)));
+        send(connection, "P", 1, MSG_NOSIGNAL);
+        return connection;
+    }
+
+    void Keep(const std::stop_token& stop)
+    {
+        const auto end = std::chrono::steady_clock::now() + Longest;
+        auto nextByte = std::chrono::steady_clock::now();
+        std::vector<pollfd> polled(m_Sockets.size());
+        while (!stop.stop_requested() && std::chrono::steady_clock::now() < end) {
+            for (std::size_t index = 0; index < m_Sockets.size(); ++index)
+                polled[index] = {m_Sockets[index], POLLIN, 0};
+            poll(polled.data(), polled.size(), 100);
+            std::array<char, 256> bytes{};
+            for (std::size_t index = 0; index < m_Sockets.size(); ++index) {
+                if (polled[index].revents == 0 || recv(m_Sockets[index], bytes.data(), bytes.size(), MSG_DONTWAIT) > 0)
+                    continue;
+                close(m_Sockets[index]);
+                m_Sockets[index] = Open(static_cast<int>(index));
+                ++m_Reopened;
+            }
+            if (std::chrono::steady_clock::now() >= nextByte) {
+                for (const int connection : m_Sockets)
+                    send(connection, "O", 1, MSG_NOSIGNAL | MSG_DONTWAIT);
+                nextByte += std::chrono::seconds(1);
+            }
+        }
+    }
+
+    in_port_t m_Port;
+    std::vector<int> m_Sockets;
+    std::atomic<int> m_Reopened = 0;
+    std::jthread m_Keeping;
+};
+
+// Target: a ratio of at least 0.5. The slow connections are dropped once their requests are 10 s late, so the
+// saves are measured for long enough to see that happen, and for as long without them.
+void ServerSavesBesideSlowConnections(benchmark::State& state)
+{
+    constexpr int Slow = 8'000;
+    constexpr auto Flooded = std::chrono::seconds(12);
+
+    // Each connection is a file at either end.
+    rlimit files{};
+    getrlimit(RLIMIT_NOFILE, &files);
+    files.rlim_cur = files.rlim_max;
+    if (setrlimit(RLIMIT_NOFILE, &files) != 0 || files.rlim_cur < 2 * Slow + 1'000) {
+        state.SkipWithError("the limit on open files is too low for so many connections");
+        return;
+    }
+
+    World world(Clients);
+    const backend::HttpServer server(world.Server(), "127.0.0.1:0");
+    const auto timeSaves = [&] {
+        std::vector<Client> clients(Clients);
+        const double seconds = TimeSaves(world, clients, server.Url());
+        for (const Client& client : clients)
+            for (const std::string& reply : client.Replies())
+                world.RequireServed(reply);
+        return seconds;
+    };
+
+    double quietSeconds = 0;
+    double quietSaves = 0;
+    double floodedSeconds = 0;
+    double floodedSaves = 0;
+    double floodSeconds = 0;
+    int reopened = 0;
+    for ([[maybe_unused]] auto turn : state) {
+        for (const auto start = std::chrono::steady_clock::now(); std::chrono::steady_clock::now() - start < Flooded;) {
+            quietSeconds += timeSaves();
+            quietSaves += SavesPerTurn;
+        }
+
+        const auto start = std::chrono::steady_clock::now();
+        {
+            const SlowConnections slow(server.Url(), Slow);
+            std::this_thread::sleep_for(std::chrono::seconds(1));
+            while (std::chrono::steady_clock::now() - start < Flooded) {
+                floodedSeconds += timeSaves();
+                floodedSaves += SavesPerTurn;
+            }
+            reopened += slow.Reopened();
+        }
+        floodSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        std::this_thread::sleep_for(std::chrono::seconds(1));
+    }
+    state.counters["quiet_per_s"] = quietSaves / quietSeconds;
+    state.counters["slow_per_s"] = floodedSaves / floodedSeconds;
+    state.counters["ratio"] = (floodedSaves / floodedSeconds) / (quietSaves / quietSeconds);
+    state.counters["dropped_per_s"] = reopened / floodSeconds;
+}
+BENCHMARK(ServerSavesBesideSlowConnections)->Iterations(3)->Unit(benchmark::kSecond);
+
+// Pairs of players who swap channels at the same moment, each with a place on all four boards of both, on
+// PostgreSQL: under scripts/with-postgres alone.
+void ServerChannelSwapsOnPostgres(benchmark::State& state)
+{
+    constexpr int Pairs = 16;
+    constexpr int SwapsPerTurn = 8;
+
+    const ScratchSchema schema;
+    if (!schema.Exists()) {
+        state.SkipWithError("run under scripts/with-postgres");
+        return;
+    }
+    World world(2 * Pairs, schema.Url());
+    for (int player = 1; player < 2 * Pairs; player += 2)
+        world.RequireServed(world.Send(world.Channel(player, 2)));
+
+    double seconds = 0;
+    for ([[maybe_unused]] auto turn : state)
+        seconds += Seconds([&world] {
+            std::vector<std::jthread> swapping;
+            for (int player = 0; player < 2 * Pairs; ++player)
+                swapping.emplace_back([&world, player] {
+                    for (int swap = 0; swap < SwapsPerTurn; ++swap)
+                        world.RequireServed(world.Send(world.Channel(player, 1 + (player + swap + 1) % 2)));
+                });
+        });
+    state.counters["swaps_per_s"] = static_cast<double>(state.iterations() * 2 * Pairs * SwapsPerTurn) / seconds;
+}
+BENCHMARK(ServerChannelSwapsOnPostgres)->Iterations(10)->Unit(benchmark::kMillisecond);
 
 // Target for logins and saves: a ratio of at most 1.5.
 void ServerAtScale(benchmark::State& state, Post (*request)(World&, int player), bool newDay = false)

@@ -13,6 +13,7 @@
 #include "game/server/NetworkMgr.h"
 #include "game/tables/CSVMgr.h"
 #include "playtest/Driver.h"
+#include "playtest/Finger.h"
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
@@ -280,18 +281,13 @@ INSTANTIATE_TEST_SUITE_P(
                     Fusion{.composes = true, .withScroll = true, .rollAboveChance = -1, .succeeds = true},
                     Fusion{.composes = true, .withScroll = true, .rollAboveChance = 0, .succeeds = false}));
 
-TEST_F(HeroScreens, AnOfferingNamesTheNextGradeOnlyWhileThereIsOne)
+TEST_F(HeroScreens, AnItemsDetailIsItsDescriptionAlone)
 {
-    const auto tellsGrade = [this] {
-        InventoryMgr::Instance()->Show();
-        return m_Game.Execute("reads Chosen/Info for grade").ok;
-    };
     Player().AddResource(ItemId::Offering, 1);
-    EXPECT_FALSE(tellsGrade());
     Player().SetTemple(0);
-    EXPECT_TRUE(tellsGrade());
-    Player().AddResource(Tables().GetTempleResource(0), 100);
-    EXPECT_FALSE(tellsGrade());
+    InventoryMgr::Instance()->Show();
+    m_Game.Run("until Chosen/Info 0");
+    EXPECT_EQ(playtest::Finger::Look("Chosen/Info").text, Tables().GetItemDescription(ItemId::Offering));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "game/meta/MetaFixture.h"
 #include "game/meta/store/StoreMgr.h"
+#include "playtest/Finger.h"
 
 namespace game {
 namespace {
@@ -56,6 +57,9 @@ TEST_F(Store, TheSecretStoreIsRestockedOnlyIfTheDiamondsWerePaid)
     Player().UseChargedItem(TicketId::SecretStoreChange);
     Player().AddResource(ItemId::Diamond, price);
     StoreMgr::Instance()->ShowSecret();
+    Run("until PaidRestock 0");
+    EXPECT_EQ(playtest::Finger::Look("PaidRestock").text, Format("Restock\n    {0}", price))
+        << "the caption, then its price";
 
     Run("tap PaidRestock");
     Player().UseResource(ItemId::Diamond, 1);

@@ -18,19 +18,6 @@ namespace game {
 
 namespace {
 
-// The offering also tells what the temple's next grade takes, while there is one to reach.
-std::string DescriptionOf(int item)
-{
-    std::string description = Tables().GetItemDescription(item);
-    if (item != ItemId::Offering || Player().GetTemple() < 0)
-        return description;
-    const int grade = Player().GetTempleGrade();
-    if (grade >= TempleMaxGrade)
-        return description;
-    return description + "\n" +
-           Format(Text::OfferingsForGrade, Tables().GetTempleStep(Player().GetTemple(), grade), grade + 1);
-}
-
 double StonesFrom(int artifactId)
 {
     const OwnedArtifact& artifact = Player().GetArtifact(artifactId);
@@ -101,7 +88,7 @@ void InventoryDetail::ShowItem()
     m_Icon.SetItem(item, "");
     SetText("Name", Tables().GetItemName(item));
     SetText("Stock", Format("[FCF06DFF]{0} [B28021FF]{1}", Player().GetResourceDivision(item), Text::CountUnit));
-    SetText("Info", DescriptionOf(item));
+    SetText("Info", Tables().GetItemDescription(item));
     SetText("Sell", GetText(Text::Sell));
     SetText("Use", GetText(Text::UseItem));
     m_Part->Get<ui::Button>("Use")->SetSprite("Button_green");
