@@ -31,7 +31,7 @@ constexpr float GreatestRadius = 0.36f;
 // Heroes keep this far from each other, so that the party reads as four figures and not as a knot. From foes
 // only the bodies' radii keep them, which leaves a swordsman within reach.
 constexpr int PartyBand = 1;
-constexpr float PartySpacing = 0.6f;
+constexpr float PartySpacing = 0.75f;
 
 constexpr int ActiveSkillSlot = 0;
 constexpr int AutoSkillSlot = 2;
