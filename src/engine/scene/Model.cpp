@@ -10,8 +10,8 @@ namespace engine {
 
 namespace {
 
-constexpr float FlashSeconds = 0.18f;
-constexpr float FlashStrength = 0.7f;
+constexpr float FlashSeconds = 0.15f;
+constexpr float FlashStrength = 0.4f;
 
 }  // namespace
 

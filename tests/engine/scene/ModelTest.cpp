@@ -102,7 +102,7 @@ TEST_F(ClipTest, ReportsAMissingClipAndPlaysOn)
 TEST_F(ClipTest, AFlashDiesAway)
 {
     m_Node.Get<Model>()->Flash();
-    EXPECT_GT(Drawn().flash, 0.5f);
+    EXPECT_GT(Drawn().flash, 0.3f);
     m_Game->Run(0.3);
     EXPECT_EQ(Drawn().flash, 0);
 }
