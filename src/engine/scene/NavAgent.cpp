@@ -14,7 +14,9 @@ constexpr float LookAhead = 0.25f;     // beyond touching
 constexpr float SidestepGain = 5;      // how early the sidestep is at its sharpest
 constexpr float SharpestSidestep = 2;  // sideways for each step forwards
 constexpr float StraightFinish = 0.4f;
-constexpr float Patience = 2;   // a sidestep at a bend can lead back behind it, for ever
+// A sidestep at a bend can lead back behind it, for ever, so a walk may lose only so many seconds of its way to
+// them. Walking beside a band-mate loses little, so a party keeps its spacing however long the walk.
+constexpr float Patience = 2;
 constexpr float DriftRate = 4;  // share of the overlap undone in a second
 constexpr float AllowedOverlap = 0.02f;
 
@@ -82,9 +84,9 @@ void NavAgent::Walk(float seconds)
     } else {
         const Vec3 heading = Level(corner - position) / toCorner;
         const Vec3 aside = m_Patience > 0 ? Sidestep(heading) : Vec3(0);
-        if (aside != Vec3(0))
-            m_Patience -= seconds;
         const Vec3 way = glm::normalize(heading + aside * std::min(toCorner / StraightFinish, 1.0f));
+        if (aside != Vec3(0))
+            m_Patience -= seconds * (1 - glm::dot(way, heading));
         MoveTo(position + way * stride);
         Turn(way, seconds);
     }

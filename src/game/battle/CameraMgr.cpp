@@ -23,7 +23,9 @@ constexpr float ShakeAmount = 0.05f;
 constexpr float CloseUpAim = 0.42f;
 constexpr float CloseUpReach = 1.15f;
 
-const ui::Tween::Settings Turn{.property = ui::Tween::Property::Rotation, .duration = 1.6f, .realTime = false};
+// A walk that turns can start with the eye behind the party, so the camera swings round quickly and then settles.
+const ui::Tween::Settings Turn{
+    .property = ui::Tween::Property::Rotation, .duration = 1, .ease = ui::Tween::Ease::Out, .realTime = false};
 const ui::Tween::Settings Swing{.property = ui::Tween::Property::Rotation,
                                 .from = {0, 55, 0},
                                 .to = {0, -18, 0},

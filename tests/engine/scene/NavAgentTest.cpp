@@ -115,6 +115,34 @@ TEST_F(NavAgentTest, ABandKeepsItsSpacingAndOthersOnlyTheirRadii)
     WaitForAll([&] { ASSERT_GT(Apart(one, two), 0.45f); });
 }
 
+// A party walks a whole zone to places that put each member on the other side of another. Walking side by side
+// costs them little patience, so they keep apart to the end and not only for the first seconds.
+TEST_F(NavAgentTest, ABandThatChangesSidesOnALongWalkKeepsApartAllTheWay)
+{
+    const NavAgent::Settings member{.radius = 0.25f, .band = 1, .spacing = 0.75f};
+    std::vector<std::pair<NavAgent*, Vec3>> party;
+    for (const Vec3 corner : {Vec3(-1, 0, -1), Vec3(1, 0, 1), Vec3(-1, 0, 1), Vec3(1, 0, -1)}) {
+        const Vec3 start = corner * 0.37f;
+        party.emplace_back(&AddAgent(start, member), Vec3(ZoneSpacing - start.x, 0, -start.z));
+    }
+    for (auto& [agent, goal] : party)
+        agent->SetDestination(goal);
+
+    float closest = 10;
+    WaitForAll([&] {
+        for (auto& [one, oneGoal] : party)
+            for (auto& [two, twoGoal] : party) {
+                const bool arriving = glm::distance(one->GetNode().Position(), oneGoal) < 1 ||
+                                      glm::distance(two->GetNode().Position(), twoGoal) < 1;
+                if (one != two && !arriving)
+                    closest = std::min(closest, Apart(*one, *two));
+            }
+    });
+    EXPECT_GT(closest, 0.35f);
+    for (auto& [agent, goal] : party)
+        EXPECT_THAT(agent->GetNode().Position(), IsAt(goal));
+}
+
 TEST_F(NavAgentTest, CanBePutElsewhereStoppedAndSwitchedOff)
 {
     NavAgent& agent = AddAgent({0, 0, 0});

@@ -303,7 +303,7 @@ TEST_F(Fight, TheCameraTurnsFromWhereItStandsTheShorterWay)
         const Vec3 start = ToEuler(rig.LocalRotation());
         EXPECT_NEAR(start.x, from.x, 1) << "from " << from.y << " to " << to;
         EXPECT_NEAR(ShortestTurn(from.y, start.y), 0, 1) << "from " << from.y << " to " << to;
-        this->rig.Run(0.8);
+        this->rig.Run(0.3);
         const float halfway = ToEuler(rig.LocalRotation()).y;
         EXPECT_LT(std::abs(ShortestTurn(from.y, halfway)), 20) << "from " << from.y << " to " << to;
         this->rig.Run(2);
