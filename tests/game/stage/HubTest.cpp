@@ -55,5 +55,20 @@ TEST_F(HubTest, RebirthStopsIfTheDiamondsAreGoneWhenItIsConfirmed)
     EXPECT_EQ(Player().GetResource(ItemId::Stone), 0);
 }
 
+TEST_F(HubTest, TheBackKeyPaysTheTalliesAsItAsksToQuit)
+{
+    m_Game.Run("level 60\nstage 9\nwait 1");
+    for (const std::string scene : {"Stage", "Boss"}) {
+        m_Game.Run("until scene:" + scene + " 5\nwait 1");
+        const double gold = Player().GetResource(ItemId::Gold);
+        Battle().SetData(BattleController::Earning::Gold, 1e6);
+        m_Game.Run("back\nuntil Quit 1\ntap Quit/Popup/Window/Cancel");
+        EXPECT_EQ(Player().GetResource(ItemId::Gold), gold + 1e6) << "in the " << scene << " scene";
+        EXPECT_EQ(Battle().GetData(BattleController::Earning::Gold), 0);
+        if (scene == "Stage")
+            m_Game.Run("until StageUI/Boss 20\ntap StageUI/Boss");
+    }
+}
+
 }  // namespace
 }  // namespace game
