@@ -3,6 +3,7 @@
 #include "game/battle/BattleMgr.h"
 #include "game/core/PrefsMgr.h"
 #include "game/player/PlayerMgr.h"
+#include "game/stage/boss/BossResultMgr.h"
 #include "playtest/Driver.h"
 #include "playtest/Finger.h"
 
@@ -68,6 +69,15 @@ TEST_F(HubTest, TheBackKeyPaysTheTalliesAsItAsksToQuit)
         if (scene == "Stage")
             m_Game.Run("until StageUI/Boss 20\ntap StageUI/Boss");
     }
+}
+
+TEST_F(HubTest, AChestGrantsOnceHoweverOftenItIsTappedOrClosed)
+{
+    const double offerings = Player().GetResource(ItemId::Offering);
+    BossResultMgr::Instance()->ShowWin(Chest::Wooden);
+    m_Game.Run("tap Won/Box\ntap Won/Box\nwait 6");
+    BossResultMgr::Instance()->Close();
+    EXPECT_EQ(Player().GetResource(ItemId::Offering), offerings + 1);
 }
 
 }  // namespace
