@@ -370,5 +370,27 @@ TEST_F(Fight, WanderingStaysOnTheGridAndNeverTurnsBack)
     }
 }
 
+TEST_F(Fight, TheTempleStrikesHarderWithEveryRebirth)
+{
+    Begin({0, -1, -1, -1});
+    Player().SetHero(0, {.lv = 10, .grade = 0, .awaken = 0});
+    Units().SetStatus(0);
+    Load("Temple", "0,14,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,100,200,300,400,500,0,0,0,0,0,24\n");
+    Player().SetTemple(0, Post::No);
+    Player().SetResource(14, 12);
+    Player().SetStage(40, Post::No);
+    Scenes().Root().AddChild("Temple").Add<TempleSkill>();
+    const EnemyMgr& enemy = Spawn(0, {0, 0, 40});
+    Controller().BattleStart();
+    // Grade 1 gives 100, the average level 10 and the stage 40: 150 before the rebirths' share.
+    for (const auto& [rebirths, damage] : {std::pair{0, 150}, {4, 151}, {13, 153}}) {
+        Player().SetResurrection(rebirths);
+        const double before = enemy.GetRemainHP();
+        driver.GetRig().GetDevice().now += 60;
+        driver.Run("tap UserSkill\n wait 2.5");
+        EXPECT_EQ(before - enemy.GetRemainHP(), damage) << rebirths << " rebirths";
+    }
+}
+
 }  // namespace
 }  // namespace game
