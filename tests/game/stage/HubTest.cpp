@@ -1,7 +1,10 @@
 #include "game/core/Hub.h"
 
+#include "engine/ui/Sprite.h"
 #include "game/battle/BattleMgr.h"
+#include "game/core/PopupMgr.h"
 #include "game/core/PrefsMgr.h"
+#include "game/core/text/Texts.h"
 #include "game/player/PlayerMgr.h"
 #include "game/stage/boss/BossResultMgr.h"
 #include "playtest/Driver.h"
@@ -78,6 +81,31 @@ TEST_F(HubTest, AChestGrantsOnceHoweverOftenItIsTappedOrClosed)
     m_Game.Run("tap Won/Box\ntap Won/Box\nwait 6");
     BossResultMgr::Instance()->Close();
     EXPECT_EQ(Player().GetResource(ItemId::Offering), offerings + 1);
+}
+
+TEST_F(HubTest, TheTowerAndRebirthButtonsOpenOnlyFromTheirGate)
+{
+    const struct {
+        int rebirths, stage;
+        std::string button, opens, stone;
+    } cases[] = {
+        {3, 49, "StageUI/Item7", "Plain/Info rebirth 4.", "UI_Rebirth03"},
+        {4, 49, "StageUI/Item7", "TowerInfo", "UI_Rebirth03"},
+        {0, 49, "StageUI/Rebirth", "Plain/Info stage 50.", "UI_Rebirth03"},
+        {0, 50, "StageUI/Rebirth", "Rebirth/Popup", "UI_Rebirth02"},
+    };
+    for (const auto& each : cases) {
+        Player().SetResurrection(each.rebirths);
+        m_Game.Run(Format("stage {0}\nwait 1", each.stage));
+        const auto* stone = dynamic_cast<const ui::Sprite*>(playtest::Finger::Look("Rebirth/Stone").widget.Get());
+        ASSERT_TRUE(stone);
+        EXPECT_EQ(stone->GetSprite(), each.stone) << "at stage " << each.stage;
+        m_Game.Run("tap " + each.button + "\nwait 1");
+        EXPECT_TRUE(m_Game.Execute((each.opens.starts_with("Plain") ? "reads " : "until ") + each.opens).ok)
+            << each.button << " with " << each.rebirths << " rebirths at stage " << each.stage;
+        m_Game.Run("tidy");
+        PopupMgr::Instance()->ClearPopup();
+    }
 }
 
 }  // namespace
