@@ -8,6 +8,7 @@
 #include "game/heroes/artifacts/FusionRule.h"
 #include "game/heroes/details/HeroInfoMgr.h"
 #include "game/heroes/inventory/InventoryMgr.h"
+#include "game/heroes/levels/HeroAndFairyMgr.h"
 #include "game/heroes/party/HeroListMgr.h"
 #include "game/player/PlayerMgr.h"
 #include "game/server/NetworkMgr.h"
@@ -288,6 +289,23 @@ TEST_F(HeroScreens, AnItemsDetailIsItsDescriptionAlone)
     InventoryMgr::Instance()->Show();
     m_Game.Run("until Chosen/Info 0");
     EXPECT_EQ(playtest::Finger::Look("Chosen/Info").text, Tables().GetItemDescription(ItemId::Offering));
+}
+
+TEST_F(HeroScreens, TheFairyPaysWhenItsCycleHasRunItsFullLength)
+{
+    ASSERT_GE(Player().GetFairyLv(), 0);
+    const double cycle = Player().GetFairyTime();  // whole seconds, so that every time below is exact
+    ASSERT_EQ(cycle, std::trunc(cycle));
+    for (const auto& [short_, paid] : {std::pair{1 / 64.0, false}, {0.0, true}, {-1 / 64.0, true}}) {
+        const double now = SystemMgr::GetTimestamp();
+        Player().SetFairyWorkTime(now - (cycle - short_));
+        ASSERT_EQ(now - Player().GetFairyWorkTime(), cycle - short_);
+        const double gold = Player().GetResource(ItemId::Gold);
+        HeroAndFairyMgr::Instance()->Update();
+        EXPECT_EQ(Player().GetResource(ItemId::Gold) - gold, paid ? Player().GetFairyReward() : 0)
+            << short_ << " s short of the cycle";
+        EXPECT_EQ(Player().GetFairyWorkTime(), paid ? now : now - (cycle - short_)) << "a paid cycle starts anew";
+    }
 }
 
 }  // namespace

@@ -186,6 +186,18 @@ TEST(Tutorial, TheSkillsLessonIsRecordedUnseenByWhoeverHasTheSkill)
     }
 }
 
+TEST(Tutorial, TheLevelStepLandsOnTenWhileTheOverlayShows)
+{
+    Driver driver;
+    Reach(driver, Script::LvUp);
+    ASSERT_TRUE(Guide::Get().IsOverlayUp());
+    for (const int stored : {1, 10, 100, 7}) {
+        Prefs().SetUp(stored);
+        HeroAndFairyMgr::Instance()->Click_Up();
+        EXPECT_EQ(Prefs().GetUp(), 10) << "from " << stored;
+    }
+}
+
 }  // namespace
 
 }  // namespace game::test
