@@ -2,14 +2,17 @@
 #include "engine/scene/ParticleSystem.h"
 #include "engine/ui/Inspector.h"
 #include "game/battle/UnitMgr.h"
+#include "game/core/PopupMgr.h"
 #include "game/core/ScriptedDice.h"
 #include "game/core/SystemMgr.h"
 #include "game/heroes/artifacts/ArtifactMgr.h"
 #include "game/heroes/artifacts/FusionRule.h"
+#include "game/heroes/details/HeroAwakeEffectMgr.h"
 #include "game/heroes/details/HeroInfoMgr.h"
 #include "game/heroes/inventory/InventoryMgr.h"
 #include "game/heroes/levels/HeroAndFairyMgr.h"
 #include "game/heroes/party/HeroListMgr.h"
+#include "game/meta/gacha/SummonEffectMgr.h"
 #include "game/player/PlayerMgr.h"
 #include "game/server/NetworkMgr.h"
 #include "game/tables/CSVMgr.h"
@@ -305,6 +308,22 @@ TEST_F(HeroScreens, TheFairyPaysWhenItsCycleHasRunItsFullLength)
         EXPECT_EQ(Player().GetResource(ItemId::Gold) - gold, paid ? Player().GetFairyReward() : 0)
             << short_ << " s short of the cycle";
         EXPECT_EQ(Player().GetFairyWorkTime(), paid ? now : now - (cycle - short_)) << "a paid cycle starts anew";
+    }
+}
+
+TEST_F(HeroScreens, OnlyTheFifthAwakeningIsPresentedAsASummon)
+{
+    ASSERT_GE(Tables().GetHeroMaxAwaken(Aldric), 5);
+    for (const auto& [from, summoned] : {std::pair{3, false}, {4, true}}) {
+        Player().SetHero(Aldric, {.lv = 0, .grade = 0, .awaken = from});
+        Player().AddResource(Tables().GetAwakenItem(Aldric), Player().GetHeroAwakenCost(Aldric));
+        HeroInfoMgr::Instance()->Show(Aldric);
+        m_Game.Run("tap Window/Awaken\ntap Window/Ok");
+        EXPECT_EQ(Player().GetHeroAwaken(Aldric), from + 1);
+        EXPECT_EQ(SummonEffectMgr::Instance()->GetIsVisible(), summoned) << "awakened to " << from + 1;
+        EXPECT_EQ(HeroAwakeEffectMgr::Instance()->IsOpen(), !summoned) << "awakened to " << from + 1;
+        PopupMgr::Instance()->ClearPopup();
+        m_Game.Run("wait 10");
     }
 }
 
