@@ -327,5 +327,33 @@ TEST_F(HeroScreens, OnlyTheFifthAwakeningIsPresentedAsASummon)
     }
 }
 
+TEST_F(HeroScreens, WearingBeyondTheUsableRowsIsRefusedAndSaysWhetherMoreWillOpen)
+{
+    const struct {
+        int rebirths, worn;
+        std::string answer;
+    } cases[] = {
+        {5, 2, "Every fifth rebirth opens another place."},  // two rows
+        {19, 4, "Every fifth rebirth opens another place."},
+        {20, 5, "You are wearing five artifacts already."},
+        {20, 4, "You are now wearing the artifact."},
+    };
+    m_Game.Run("give artifact 0\ngive artifact 0\ngive artifact 0\ngive artifact 0\ngive artifact 0\ngive "
+               "artifact 0");
+    for (const auto& each : cases) {
+        Player().SetResurrection(each.rebirths);
+        for (int position = 0; position < Player().GetArtifactCnt(); ++position)
+            Player().SetArtifactEquip(Player().GetArtifactIDX(position), position < each.worn ? 1 : 0);
+        InventoryMgr::Instance()->Show();
+        for (int row = 0; playtest::Finger::Look("Chosen/Use").text != "Wear"; ++row)
+            m_Game.Run(fmt::format("tap Inventory/Popup/Window/List/{}", row));
+        m_Game.Run("tap Chosen/Use\ntap Confirm/Popup/Window/Ok\nwait 0.2");
+        EXPECT_THAT(playtest::Finger::Look("Message/Popup/Window/Plain/Info").text, testing::HasSubstr(each.answer))
+            << each.worn << " worn after " << each.rebirths << " rebirths";
+        EXPECT_EQ(Player().GetArtifactEquipCnt(), each.worn + (each.answer.starts_with("You are now") ? 1 : 0));
+        PopupMgr::Instance()->ClearPopup();
+    }
+}
+
 }  // namespace
 }  // namespace game
