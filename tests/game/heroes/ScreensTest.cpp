@@ -355,5 +355,18 @@ TEST_F(HeroScreens, WearingBeyondTheUsableRowsIsRefusedAndSaysWhetherMoreWillOpe
     }
 }
 
+TEST_F(HeroScreens, AnEmptyPartyIsSavedOnlyForTheStage)
+{
+    for (const auto& [party, saved] :
+         {std::pair{PartyKind::Normal, true}, {PartyKind::Colosseum, false}, {PartyKind::Tower, false}}) {
+        Player().SetParty(party, EmptySlots);
+        HeroListMgr::Instance()->Show(party);
+        m_Game.Run("until Editor/Ok\ntap Editor/Ok\nwait 3");
+        EXPECT_EQ(HeroListMgr::Instance()->IsOpen(), !saved) << static_cast<int>(party);
+        PopupMgr::Instance()->ClearPopup();
+    }
+    EXPECT_EQ(Units().GetHeroListCnt(), 0) << "the stage goes on without a party";
+}
+
 }  // namespace
 }  // namespace game
