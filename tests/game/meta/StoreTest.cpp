@@ -88,5 +88,21 @@ TEST_F(Store, ADrawnSlotSellsOutAndAFixedOneNever)
     EXPECT_EQ(Player().GetResource(Player().GetSecret_StoreProduct(0, 0).product.id), 10);
 }
 
+TEST_F(Store, ASoldOutRowCountsDownInHoursAndMinutesThenMinutesAndSeconds)
+{
+    constexpr int Tab = 0, Stocked = 0;
+    const int stock = Tables().GetStore_NormalCI_IDX(Tab, Stocked);
+    const double recharge = Tables().GetChargedItemTime(stock);
+    // A stock that has just run out is a whole recharge away from coming back: an hour here.
+    ASSERT_EQ(recharge, 3600);
+    const std::pair<double, std::string> cases[] = {
+        {3600, "Back in 1:00"}, {3599.5, "Back in 59:59"}, {61.5, "Back in 1:01"}};
+    for (const auto& [left, label] : cases) {
+        Player().SetChargedItem(stock, 0, SystemMgr::GetTimestamp() - (recharge - left));
+        StoreMgr::Instance()->Show(static_cast<StoreTab>(Tab));
+        EXPECT_EQ(playtest::Finger::Look("Offers/0/Restock").text, label) << left << " s left";
+    }
+}
+
 }  // namespace
 }  // namespace game
