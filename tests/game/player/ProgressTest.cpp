@@ -135,7 +135,7 @@ TEST_F(Progress, RebirthAndKillsPayByTheStage)
     EXPECT_DOUBLE_EQ(Player().GetReceivableResurrectionStone({.video = true, .diamonds = true}).bonus, 173.5 * 1.1F);
     EXPECT_EQ(Player().GetRebirthStage(), 0);
     const double kept = Learn(AbilityType::RebirthStage, 4);
-    EXPECT_NEAR(Player().GetRebirthStage(), kept / 10, 1);
+    EXPECT_EQ(Player().GetRebirthStage(), static_cast<int>(kept) / 10);
 
     // 10010 cubed, and half as much again for five rebirths, as a float holds it.
     Player().SetResurrection(5);
