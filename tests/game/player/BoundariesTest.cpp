@@ -227,4 +227,29 @@ TEST_F(Boundaries, OnlyDiamondsAddedToTheFirstBalanceCountAsReceived)
     }
 }
 
+// A second copy of a hero turns into pieces by the awakening that the hero starts with, and any other
+// awakening gives none; the hero itself is left as it was.
+TEST_F(Boundaries, ASecondCopyOfAHeroGivesPiecesByItsFirstAwakening)
+{
+    const int pieces = Tables().GetAwakenItem(14);
+    std::string rows;
+    for (int awaken = 0; awaken < 4; ++awaken) {
+        rows += fmt::format(
+            "{},0,0,0,{},0,0,0,0,0,0,0,0,0,0,0,0,0,-1,-1,-1,-1,-1,-1,0,0,0,{},-1,-1,0,5,5,-1,0,-1,-1,-1,-1,-1\n",
+            awaken, awaken, pieces);
+    }
+    Load("Hero", rows);
+    for (const auto& [hero, given] : {std::pair{0, 10}, {1, 15}, {2, 25}, {3, 0}}) {
+        ASSERT_EQ(Tables().GetAwaken(hero), hero);
+        Player().AddHero(hero, HeroLog::Gacha);
+        const int level = Player().GetHeroLv(hero);
+        const double before = Player().GetResource(pieces);
+        Sent();
+        EXPECT_FALSE(Player().AddHero(hero, HeroLog::Gacha));
+        EXPECT_EQ(Player().GetResource(pieces) - before, given) << "first awakening " << hero;
+        EXPECT_EQ(Player().GetHeroLv(hero), level);
+        EXPECT_EQ(Sent("UpdateHero.php", {"H_IDX"}), json::array());
+    }
+}
+
 }  // namespace game
