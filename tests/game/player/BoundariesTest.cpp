@@ -1,4 +1,5 @@
 #include "game/core/text/TableFile.h"
+#include "game/player/Talents.h"
 #include "game/server/AccountTest.h"
 
 #include <fmt/core.h>
@@ -9,20 +10,6 @@ namespace {
 
 using Boundaries = AccountTest;
 using enum AchievementCategory;
-
-// The player skill that gives an ability, learnt to a level: -1 not at all, 0 the first.
-int Learn(AbilityType ability, int level)
-{
-    for (int skill = 0; skill < Tables().GetPlayerSkillCount(); ++skill) {
-        if (Tables().GetPlayerSkillAbilityType(skill) == ability) {
-            Player().SetPlayerSkillEnchant(skill, level);
-            Player().UpdatePlayerSkillBuff();
-            return skill;
-        }
-    }
-    ADD_FAILURE() << "no player skill gives that ability";
-    return -1;
-}
 
 void Load(std::string_view table, const std::string& rows)
 {
