@@ -123,6 +123,7 @@ TEST_F(Boundaries, ArenaTicketsComeFasterWithTheHasteAndRaidTicketsDoNot)
 }
 
 // Event goals are met by the counter itself: the best stage counts from 0 there, unlike in the achievements.
+// A claimed mission is ready no more.
 TEST_F(Boundaries, AnEventMissionIsReadyExactlyAtItsGoal)
 {
     using enum AchievementType;
@@ -147,6 +148,8 @@ TEST_F(Boundaries, AnEventMissionIsReadyExactlyAtItsGoal)
         EXPECT_FALSE(Player().GetEventCheckable(test.day)) << "day " << test.day << " one short of " << goal;
         test.reach(goal);
         EXPECT_TRUE(Player().GetEventCheckable(test.day)) << "day " << test.day << " at " << goal;
+        Player().CompleteEventCheck(MissionOf(test.day, test.type));
+        EXPECT_FALSE(Player().GetEventCheckable(test.day)) << "day " << test.day << " once claimed";
     }
 }
 
@@ -235,7 +238,12 @@ TEST_F(Boundaries, ASecondCopyOfAHeroGivesPiecesByItsFirstAwakening)
         EXPECT_FALSE(Player().AddHero(hero, HeroLog::Gacha));
         EXPECT_EQ(Player().GetResource(pieces) - before, given) << "first awakening " << hero;
         EXPECT_EQ(Player().GetHeroLv(hero), level);
-        EXPECT_EQ(Sent("UpdateHero.php", {"H_IDX"}), json::array());
+        // The pieces are posted as a change of the item; the hero is not posted again.
+        RunUntil([] { return !Network().IsSending(); });
+        std::vector<std::string> posted;
+        for (const ServerLink::Request& request : std::exchange(link.requests, {}))
+            posted.push_back(request.endpoint);
+        EXPECT_EQ(posted, given > 0 ? std::vector<std::string>{"UpsertResource.php"} : std::vector<std::string>{});
     }
 }
 
