@@ -27,6 +27,8 @@ TEST_F(Rules, DamageIsRoundedToEvenAndAFutileBlowDealsOne)
         hit.peneration = test.peneration;
         hit.SetDamage(test.base, true, test.critical);
         EXPECT_EQ(hit.CalcDamage(test.defense), test.expected) << test.base << " with skill " << test.skill;
+        // A heal never crits.
+        EXPECT_EQ(hit.isCritical, test.skill != Mend) << test.skill;
     }
 }
 

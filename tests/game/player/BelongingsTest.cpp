@@ -28,6 +28,18 @@ TEST_F(Belongings, DiamondsComeFromTheSecondBalanceFirstAndEachPostCarriesTheAmo
     EXPECT_EQ(Player().GetResource(ItemId::Diamond), 0);
 }
 
+// Spent stones count by what was spent, in the lifetime goals and in the event alike.
+TEST_F(Belongings, SpentStonesCountByTheAmount)
+{
+    Player().SetEventDays(2);
+    Player().SetResource(ItemId::Stone, 500);
+    EXPECT_TRUE(Player().UseResource(ItemId::Stone, 120));
+    EXPECT_TRUE(Player().UseResource(ItemId::Stone, 380));
+    EXPECT_EQ(Player().GetResource(ItemId::Stone), 0);
+    EXPECT_EQ(Player().GetAchievementValue(Permanent, AchievementType::StonesSpent), 500);
+    EXPECT_EQ(Player().GetEventValueFromType(AchievementType::StonesSpent), 500);
+}
+
 TEST_F(Belongings, AShortageSpendsNothingAndSaysWhatIsShort)
 {
     const json before = State();
@@ -61,6 +73,14 @@ TEST_F(Belongings, PiecesAreMarkedAndEnoughOfThemMarkTheirHero)
     Player().UseResource(pieces, 1);
     EXPECT_FALSE(Player().GetHeroUP(EpicHero));
     EXPECT_EQ(Player().GetHeroAwakenCost(StartingHero), 60);
+
+    // A hero at its last awakening is never marked, however many pieces wait for it.
+    const int last = Tables().GetHeroMaxAwaken(EpicHero);
+    for (const auto& [awaken, marked] : {std::pair{last - 1, true}, {last, false}}) {
+        Player().SetHero(EpicHero, {.lv = 0, .grade = 0, .awaken = awaken});
+        Player().AddResource(pieces, 10'000);
+        EXPECT_EQ(Player().GetHeroUP(EpicHero), marked) << "awakening " << awaken;
+    }
 }
 
 TEST_F(Belongings, ANewHeroIsPostedAndASecondCopyBecomesPieces)

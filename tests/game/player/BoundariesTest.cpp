@@ -89,6 +89,36 @@ TEST_F(Boundaries, TheFairysCycleIsCutToHundredthsOfASecond)
     }
 }
 
+// The player skill's and the album's discounts come off the sum of the levels' prices, which stops at the last
+// level.
+TEST_F(Boundaries, TheFairysDiscountsComeOffTheSumOfHerLevelsPrices)
+{
+    Load("Fairy", "0,100,700,400\n1,100,700,600\n2,100,700,1000\n");
+    // The new account's album already holds the first fairy, who takes 2 %.
+    constexpr int Thimble = 3;
+    struct Case {
+        int lv;
+        int levels;
+        int skillLevel;
+        std::vector<int> joining;
+        float discount;  // per mille, both bonuses together
+        double price;
+    };
+    for (const Case& test : {Case{0, 1, -1, {}, 20, 392}, Case{0, 5, -1, {}, 20, 980}, Case{2, 1, -1, {}, 20, 0},
+                             Case{1, 1, 0, {}, 40, 576}, Case{1, 1, 0, {Thimble}, 90, 546}}) {
+        Player().SetFairyLv(test.lv);
+        Learn(AbilityType::ReduceFairyLvUpCostRate, test.skillLevel);
+        for (const int fairy : test.joining)
+            Player().SetFairyAlbum(fairy);
+        Player().UpdateFairySkillBuff();
+        ASSERT_EQ(Player().GetPlayerSkillBuff(AbilityType::ReduceFairyLvUpCostRate) +
+                      Player().GetFairySkillBuff(AbilityType::ReduceFairyLvUpCostRate),
+                  test.discount);
+        EXPECT_NEAR(Player().GetFairyLvUpCost(test.levels), test.price, 1e-3)
+            << test.levels << " levels from " << test.lv << " less " << test.discount;
+    }
+}
+
 // The arena's haste makes the waiting count for more, and so does what is left over towards the next ticket;
 // the raid's tickets ignore it.
 TEST_F(Boundaries, ArenaTicketsComeFasterWithTheHasteAndRaidTicketsDoNot)

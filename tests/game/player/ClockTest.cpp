@@ -75,7 +75,10 @@ TEST_F(Clock, AnHourOfPlayCountsOnce)
     };
     Skip(3500);
     EXPECT_EQ(hours(), 0);
-    Skip(100);
+    // The hour is full at its very last second.
+    Skip(3600 - Time().RealNow());
+    ASSERT_EQ(Time().RealNow(), 3600);
+    EXPECT_EQ(hours(), 1);
     Skip(4000);
     EXPECT_EQ(hours(), 1);
 }
