@@ -23,6 +23,16 @@ int DailyRow(AchievementType type)
     return Tables().AchievePeriodHasType(Daily, type);
 }
 
+int ChainOf(AchievementType type)
+{
+    for (int chain = 0; chain < Player().AchievementCheckerCnt(Permanent); ++chain) {
+        if (Tables().GetAchievePermanentType(Tables().GetAchievePermanatStart(chain)) == type)
+            return chain;
+    }
+    ADD_FAILURE() << "no lifetime chain of that kind";
+    return 0;
+}
+
 }  // namespace
 
 // What the next login's fill sets again in any case is left alone; what the account owns is emptied.
@@ -199,6 +209,29 @@ TEST_F(Progress, AChainCountsStagesFromOneAndNeverOffersItsLastRow)
     EXPECT_FALSE(Player().CanClaimAchievement(Permanent, chain));
 }
 
+// A chain stands at the goal after those claimed, and stays at its last row once every goal is claimed.
+TEST_F(Progress, AChainStandsAtTheGoalAfterThoseClaimed)
+{
+    const int chain = ChainOf(AchievementType::BestStage);
+    for (const auto& [claims, goal] : {std::pair{0, 10}, {1, 30}, {2, 50}, {12, 1500}, {13, 2000}, {99, 2000}}) {
+        Player().SetAchievementChecker(Permanent, chain, claims);
+        EXPECT_EQ(Tables().GetAchievePermanentValue(Player().GetAchievePermanentIDX(chain)), goal) << claims;
+    }
+}
+
+// The account level counts from one wherever a goal reads it.
+TEST_F(Progress, TheAccountLevelCountsFromOne)
+{
+    Player().SetEventDays(3);
+    const int chain = ChainOf(AchievementType::AccountLv);
+    const int goal = Tables().GetAchievePermanentValue(Player().GetAchievePermanentIDX(chain));
+    for (const auto& [lv, ready] : {std::pair{goal - 2, false}, {goal - 1, true}}) {
+        Player().SetLv(lv);
+        EXPECT_EQ(Player().CanClaimAchievement(Permanent, chain), ready) << "level " << lv;
+        EXPECT_EQ(Player().GetEventValueFromType(AchievementType::AccountLv), lv + 1);
+    }
+}
+
 TEST_F(Progress, EventMissionsCountOnlyOnOpenDaysAndBoxesGoToTheMailbox)
 {
     const int boxMission = Tables().GetEventIDX(2, 2);
@@ -206,6 +239,10 @@ TEST_F(Progress, EventMissionsCountOnlyOnOpenDaysAndBoxesGoToTheMailbox)
 
     Player().CountProgress(AchievementType::BossWins, 1000);
     EXPECT_EQ(Player().GetEventValueFromType(AchievementType::BossWins), 0);
+    // Not even the missions that last the whole event count before its first day.
+    Player().SetEventDays(0);
+    Player().AddEventValue(AchievementType::EventClaims, 1);
+    EXPECT_EQ(Player().GetEventValueFromType(AchievementType::EventClaims), 0);
     Player().SetEventDays(2);
     Player().CountProgress(AchievementType::BossWins, 1000.7);
     EXPECT_TRUE(Player().GetEventCheckable(2));
