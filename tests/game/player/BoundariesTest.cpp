@@ -212,6 +212,36 @@ TEST_F(Boundaries, OnlyTheFirstTwoLinesOfAWornPlayerArtifactServeThePlayer)
     }
 }
 
+// A win raises the week's best arena score only when the season's score passes it, since a new season starts
+// its score again while the week goes on.
+TEST_F(Boundaries, AWinRaisesTheWeeksBestArenaScoreOnlyAboveIt)
+{
+    const auto best = [] { return Player().GetAchievementValue(Weekly, AchievementType::BestColosseumScore); };
+    ASSERT_GE(Tables().AchievePeriodHasType(Weekly, AchievementType::BestColosseumScore), 0);
+    Player().SetAchievementValue(Weekly, AchievementType::BestColosseumScore, 500);
+    for (const auto& [before, after] : {std::pair{0, 500}, {489, 500}, {490, 501}}) {
+        Player().SetColosseumScore(before);
+        Player().AddColosseumWin(11);
+        EXPECT_EQ(best(), after) << "a season's score of " << before;
+    }
+}
+
+// The next level of a player skill costs its first price and one rise for each level held; from its last level on
+// the skill is at its top, and not one level before.
+TEST_F(Boundaries, APlayerSkillPricesItsNextLevelAndTopsOutAtItsLast)
+{
+    const int skill = Learn(AbilityType::RebirthStage, -1);
+    for (const auto& [level, price] : {std::pair{-1, 60}, {0, 90}, {4, 210}}) {
+        Player().SetPlayerSkillEnchant(skill, level);
+        EXPECT_EQ(Player().GetPlayerSkillEnchantTotalPriceValue(skill), price) << "level " << level;
+    }
+    const int last = Tables().GetPlayerSkillMaxEnchant(skill);
+    for (const auto& [level, atTop] : {std::pair{last - 1, false}, {last, true}}) {
+        Player().SetPlayerSkillEnchant(skill, level);
+        EXPECT_EQ(Player().GetPlayerSkillIsMaxEnchant(skill), atTop) << "level " << level;
+    }
+}
+
 // A ticket given back that fills the row again restarts its clock, since nothing is then coming.
 TEST_F(Boundaries, ALeftArenaBattleGivesItsTicketBackAndAFullRowRestartsItsClock)
 {

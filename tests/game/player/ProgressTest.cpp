@@ -250,6 +250,7 @@ TEST_F(Progress, EventMissionsCountOnlyOnOpenDaysAndBoxesGoToTheMailbox)
 
     Player().CompleteEventCheck(boxMission);
     EXPECT_TRUE(Player().GetEventCheck(boxMission));
+    EXPECT_EQ(Player().GetEventValueFromType(AchievementType::EventClaims), 1);
     EXPECT_TRUE(Player().Badges().mail);
     EXPECT_TRUE(Shows(Text::RewardMailed));
     EXPECT_EQ(Sent("InsertMail.php", {"M_ItemType", "M_ItemValue"}), "[[4,2]]"_json);

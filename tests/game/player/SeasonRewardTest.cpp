@@ -9,7 +9,10 @@ TEST(SeasonReward, PaysByPlaceWithARealScoreAndOtherwiseByShareOfTheField)
     const std::vector<std::pair<SeasonResult, int>> cases{
         {{1, 1000, 1000}, 350},
         {{5, 1000, 1000}, 300},
+        {{6, 1000, 1000}, 250},
         {{7, 1200, 1000}, 250},
+        {{10, 1000, 1000}, 250},
+        {{11, 1000, 1000}, 200},
         {{50, 1000, 1000}, 200},
         {{7, 999, 1000}, 150},
         {{51, 5000, 1000}, 100},
