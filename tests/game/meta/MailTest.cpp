@@ -47,6 +47,18 @@ TEST_F(Mailbox, BoxesAreOpenedOneByOneAndNoneForEver)
     Run("back\ntap StageUI/Mail\nuntil Empty 5");
 }
 
+// A box pays whatever it draws, an artifact as well as an item.
+TEST_F(Mailbox, ABoxOfArtifactsPaysTheOneItDraws)
+{
+    constexpr int RelicChest = 3;
+    for (const RewardGroup& prize : Tables().GetRewardGroup(RelicChest))
+        ASSERT_EQ(prize.type, RewardType::Artifact);
+    const int before = Player().GetArtifactCnt();
+    OpenWith({{RewardType::RewardBox, RelicChest, 1}});
+    ReceiveFirst();
+    EXPECT_EQ(Player().GetArtifactCnt(), before + 1);
+}
+
 TEST_F(Mailbox, ClaimingAllLeavesOnlyTheBoxes)
 {
     OpenWith({{RewardType::None, 0, 0}, {RewardType::RewardBox, 0, 3}, {RewardType::Item, ItemId::Stone, 9}});

@@ -52,6 +52,16 @@ TEST_F(Expeditions, AnAreaListsTheFreeHeroesOfItsKindTheStrongestFirst)
     EXPECT_THAT(GetExpeditionCandidates(Moonrest), ElementsAre(43, 38, 42, 44));
 }
 
+// An area opens on the stage that it names, the best stage being counted from one.
+TEST_F(Expeditions, AnAreaOpensOnTheStageThatItNames)
+{
+    const int needed = Tables().GetExplorationStage(Silverbough);
+    for (const auto& [best, locked] : {std::pair{needed - 2, true}, {needed - 1, false}}) {
+        Player().SetAchievementValue(AchievementCategory::Permanent, AchievementType::BestStage, best);
+        EXPECT_EQ(IsExpeditionLocked(Silverbough), locked) << "best stage " << best;
+    }
+}
+
 TEST_F(Expeditions, FinishingEarlyCostsDiamondsAndNeverOverdrawsItsCharges)
 {
     SetOff();
