@@ -34,5 +34,20 @@ TEST_F(GuideQuest, OnlyItsTwoValuesFoldThePanel)
     }
 }
 
+// The panel waits for the first rebirth, and a step can be claimed from the very count of its goal.
+TEST_F(GuideQuest, ItShowsFromTheFirstRebirthAndPaysAtTheGoal)
+{
+    for (const auto& [rebirths, shown] : {std::pair{0, false}, {1, true}}) {
+        Player().SetResurrection(rebirths);
+        Store(1);
+        EXPECT_EQ(Shows("Quest/Details/Receive"), shown) << rebirths << " rebirths";
+    }
+    ASSERT_EQ(Player().GetQuest(), 0);
+    ASSERT_EQ(Tables().GetQuestAchieveType(0), AchievementType::Rebirths);
+    ASSERT_EQ(Tables().GetQuestAchieveValue(0), 1);
+    Run("tap Quest/Details/Receive");
+    EXPECT_EQ(Player().GetQuest(), 1);
+}
+
 }  // namespace
 }  // namespace game

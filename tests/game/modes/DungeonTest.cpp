@@ -74,12 +74,14 @@ TEST_F(Dungeon, ALastBlowAfterGivingUpStillWinsOnce)
 TEST_F(Dungeon, AWinWithNoEntryIsCountedButPicturesNoReward)
 {
     Player().SetDungeon(0);
+    const double points = Counted(AchievementType::BattlePoints);
     Enter(Easy);
     const double before = Diamonds();
     Play("until scene:Stage 120\n until Plain/Info\n reads Plain/Info cleared");
     EXPECT_EQ(Diamonds(), before);
     EXPECT_FALSE(IsDungeonCleared(Easy));
     EXPECT_EQ(Counted(AchievementType::DungeonClears), 1);
+    EXPECT_EQ(Counted(AchievementType::BattlePoints), points + 100);
 }
 
 TEST_F(Dungeon, ASweepWithNoEntryCountsNothing)
