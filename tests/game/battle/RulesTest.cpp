@@ -39,6 +39,8 @@ TEST_F(Rules, AHeroGrowsWithItsGradeTheAccountAndTheCollection)
     EXPECT_EQ(Hero().GetNormalAttackDamage(), 100 * 1.85 + 2 * 50);
     EXPECT_EQ(Hero().GetMaxHP(), 1850 + 2 * 500);
     EXPECT_EQ(Hero().GetHitRate(), 1200);
+    // A critical strike adds the character's share on top of the whole blow.
+    EXPECT_EQ(Hero().GetCriticalAtkPercent(), 1.5F);
 
     Player().SetHero(1, {.lv = 0, .grade = 3, .awaken = 0});
     EXPECT_EQ(Hero().GetNormalAttackDamage(), 285 + 155);

@@ -3,6 +3,7 @@
 #include "game/modes/ChallengeFixture.h"
 #include "game/modes/colosseum/OpponentMgr.h"
 #include "game/modes/colosseum/Standing.h"
+#include "game/player/Talents.h"
 #include "game/server/NetworkMgr.h"
 #include "game/tables/TicketId.h"
 
@@ -131,6 +132,15 @@ TEST_F(Colosseum, TheLobbyWritesRatesAndWaits)
     emptyFor(TicketId::OpponentRefresh, 61 * 60 + 5.5);
     EXPECT_EQ(DescribeColosseumTickets(), "Tickets 0\nNext in 30:05");
     EXPECT_EQ(DescribeOpponentRefreshes(), "Again in 61:05");
+    // The arena's haste takes its share off the wait shown: 90 % of 5405.5 s is 81:04.
+    Learn(AbilityType::ReduceColosseumWaitTimeRate, 0);
+    ASSERT_EQ(Player().GetPlayerSkillBuff(AbilityType::ReduceColosseumWaitTimeRate), 100);
+    EXPECT_EQ(DescribeColosseumTickets(), "Tickets 0\nNext in 21:04");
+
+    // A full row has nothing to wait for.
+    const int most = Tables().GetChargedItemMax(TicketId::Colosseum);
+    Player().SetChargedItem(TicketId::Colosseum, most, SystemMgr::GetTimestamp());
+    EXPECT_EQ(DescribeColosseumTickets(), "Tickets " + std::to_string(most));
 }
 
 TEST_F(Colosseum, EachRowOfOpponentsScoresItsOwnPoints)
