@@ -16,6 +16,18 @@ void Load(std::string_view table, const std::string& rows)
     ASSERT_TRUE(Tables().LoadTable({.name = table, .text = "header\n" + rows}));
 }
 
+// Sets the fairy's level, the player skill of an ability and the fairies who join the album, and answers the
+// bonus of both together.
+float FairyBonus(AbilityType ability, int lv, int skillLevel, const std::vector<int>& joining)
+{
+    Player().SetFairyLv(lv);
+    Learn(ability, skillLevel);
+    for (const int fairy : joining)
+        Player().SetFairyAlbum(fairy);
+    Player().UpdateFairySkillBuff();
+    return Player().GetPlayerSkillBuff(ability) + Player().GetFairySkillBuff(ability);
+}
+
 int MissionOf(int day, AchievementType type)
 {
     for (int mission = 0; mission < Tables().GetEventCount(); ++mission) {
@@ -77,14 +89,7 @@ TEST_F(Boundaries, TheFairysCycleIsCutToHundredthsOfASecond)
     };
     for (const Case& test : {Case{0, -1, {}, 0, 123}, Case{0, 2, {}, 60, 115.61}, Case{0, 0, {Dewdrop}, 50, 116.84},
                              Case{1, -1, {Maple, Sparks}, 150, 85}, Case{2, 24, {}, 650, 1}}) {
-        Player().SetFairyLv(test.lv);
-        Learn(AbilityType::ReduceFairyTimeRate, test.skillLevel);
-        for (const int fairy : test.joining)
-            Player().SetFairyAlbum(fairy);
-        Player().UpdateFairySkillBuff();
-        ASSERT_EQ(Player().GetPlayerSkillBuff(AbilityType::ReduceFairyTimeRate) +
-                      Player().GetFairySkillBuff(AbilityType::ReduceFairyTimeRate),
-                  test.haste);
+        ASSERT_EQ(FairyBonus(AbilityType::ReduceFairyTimeRate, test.lv, test.skillLevel, test.joining), test.haste);
         EXPECT_EQ(Player().GetFairyTime(), test.seconds) << test.haste << " at level " << test.lv;
     }
 }
@@ -106,13 +111,7 @@ TEST_F(Boundaries, TheFairysDiscountsComeOffTheSumOfHerLevelsPrices)
     };
     for (const Case& test : {Case{0, 1, -1, {}, 20, 392}, Case{0, 5, -1, {}, 20, 980}, Case{2, 1, -1, {}, 20, 0},
                              Case{1, 1, 0, {}, 40, 576}, Case{1, 1, 0, {Thimble}, 90, 546}}) {
-        Player().SetFairyLv(test.lv);
-        Learn(AbilityType::ReduceFairyLvUpCostRate, test.skillLevel);
-        for (const int fairy : test.joining)
-            Player().SetFairyAlbum(fairy);
-        Player().UpdateFairySkillBuff();
-        ASSERT_EQ(Player().GetPlayerSkillBuff(AbilityType::ReduceFairyLvUpCostRate) +
-                      Player().GetFairySkillBuff(AbilityType::ReduceFairyLvUpCostRate),
+        ASSERT_EQ(FairyBonus(AbilityType::ReduceFairyLvUpCostRate, test.lv, test.skillLevel, test.joining),
                   test.discount);
         EXPECT_NEAR(Player().GetFairyLvUpCost(test.levels), test.price, 1e-3)
             << test.levels << " levels from " << test.lv << " less " << test.discount;
