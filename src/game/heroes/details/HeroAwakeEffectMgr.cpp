@@ -53,7 +53,6 @@ Routine HeroAwakeEffectMgr::Play(int hero)
     ShowFirst(layout.GetAll("Socket"), Tables().GetHeroMaxAwaken(hero) + 1);
     ShowFirst(layout.GetAll("Socket#/Lit"), 0);
     layout.Get("Finale")->SetActive(false);
-    layout.Get<ui::Label>("HeroName")->SetText(Tables().GetHeroName(hero));
     m_Awakening->SetInteger(Awaken, NoAwakening);
     m_Awakening->SetBool(EndOnly, false);
     m_Figure->SetHero(hero);

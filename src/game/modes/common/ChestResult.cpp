@@ -22,7 +22,7 @@ void Resume()
 
 void ChestResult::Bind(ui::Layout& layout)
 {
-    m_Icon = RewardIcon::In(layout, "Reward", RewardIcon::Tap::ToolTip);
+    m_Icon = RewardIcon::In(layout, "Reward", m_Terms.prizeTap);
     AddHandler("Click_Box", &ChestResult::Click_Box);
     AddHandler("Click_Close", &ChestResult::Click_Close);
 }
