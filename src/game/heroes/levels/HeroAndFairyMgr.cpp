@@ -127,7 +127,7 @@ void HeroAndFairyMgr::SetFairy()
         ->SetText(Format(Text::FairyYield, player.GetFairyTime(), GetDoubleString(player.GetFairyReward())));
     layout.Get<ui::Label>("FairyLvUp/Price")
         ->SetText(player.GetFairyIsMaxLv() ? GetText(Text::Max)
-                                           : GetDoubleString(player.GetFairyLvUpCost(Prefs().GetUp()), true));
+                                           : GetDoubleString(player.GetFairyLvUpCost(Prefs().GetUp())));
     UpdateFairyControls();
 }
 
