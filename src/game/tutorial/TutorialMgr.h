@@ -30,7 +30,7 @@ private:
     void Answer(Step::Await answer);
     void Begin();
     void Perform();
-    void Show(const Step& step, int pressed);
+    void Show(const Step& step);
     void Report();
     void End();
     void Stop();

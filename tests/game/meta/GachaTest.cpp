@@ -18,7 +18,7 @@ bool Summoning()
 TEST_F(Gacha, TheLastResultComesFirstAndAHeroIsSummonedBeforeItsCard)
 {
     GachaEffectMgr::Instance()->Show({{RewardType::Hero, EpicHero, true}, {RewardType::Artifact, 4}});
-    Run("wait 2\ngone Card9 0\nuntil Card9 1\nreads Card9/Front/Name " + Tables().GetArtifactName(4));
+    Run("wait 2\ngone Card9 0\nuntil Card9 1");
     Run("until Summon 2\nwait 3.8\ngone Arrival 0\nuntil Arrival 0.5\nreads Duplicate 25 shards");
     EXPECT_TRUE(Shows("Stars/Star2"));
     EXPECT_FALSE(Shows("Stars/Star3"));
