@@ -42,6 +42,7 @@ void ChestResult::Show()
         chest->SetSprite(m_Terms.shutSprite);
     layout.Get("Won")->SetActive(won);
     layout.Get("Lost")->SetActive(!won);
+    layout.Get("LostEmblem")->SetActive(m_Terms.lostPicture);
     layout.Get("Opened")->SetActive(false);
     layout.Get("Close")->SetActive(!won);
     layout.Get("Waiting")->SetActive(won);

@@ -24,6 +24,8 @@ protected:
         int points = 0;
         // Whether a tap on the prize explains it.
         RewardIcon::Tap prizeTap = RewardIcon::Tap::Through;
+        // Whether a lost battle shows the picture of defeat over its words.
+        bool lostPicture = true;
     };
 
     explicit ChestResult(const Terms& terms) : m_Terms(terms) {}
