@@ -79,5 +79,16 @@ TEST_F(Mailbox, ClaimingAllPaysNoExpiredMail)
     Run("until Empty 2\ngone Message 0");
 }
 
+TEST_F(Mailbox, ASpeedBelowTheBoughtOneIsTakenAwayUnpaid)
+{
+    Player().GrantSpeed(3, 600);
+    const double end = Player().GetPlaySpeedTime();
+    OpenWith({{RewardType::BattleSpeed, 2, 3600}});
+    ReceiveFirst();
+    EXPECT_EQ(Player().GetBoughtPlaySpeed(), 3);
+    EXPECT_EQ(Player().GetPlaySpeedTime(), end);
+    Run("until Empty 1");
+}
+
 }  // namespace
 }  // namespace game
