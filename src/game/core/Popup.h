@@ -5,8 +5,16 @@
 
 namespace game {
 
-// Whether a popup takes part in the back key's stack. One that does has a handler named "Click_Close".
-enum class BackKey { Closes, Ignored };
+// How a popup meets the back key.
+enum class BackKey {
+    // On the stack, and the key closes it: it has a handler named "Click_Close".
+    Closes,
+    // On the stack, so that the key neither reaches the screens under it nor offers to quit over it, but does
+    // nothing to it: it has no close button and no "Click_Close", and what opened it puts it away.
+    Holds,
+    // Never on the stack: an overlay or a curtain that the key passes by.
+    Ignored,
+};
 
 // A screen: a layout that Open shows and Close hides. Only the layout comes and goes; the popup's own
 // node stays active, so its updates and routines run while it is shut.

@@ -19,7 +19,7 @@ namespace game {
 
 void InstallHeroes(Node& parent)
 {
-    AddPopup<HeroAndFairyMgr>(parent, "heroes/HeroAndFairy");
+    AddPopup<HeroAndFairyMgr>(parent, "heroes/HeroAndFairy", BackKey::Holds);
     AddPopup<FairyAlbumMgr>(parent, "heroes/FairyAlbum");
     AddPopup<HeroListMgr>(parent, "heroes/HeroList");
     AddPopup<TeamColorMgr>(parent, "heroes/TeamColor");
@@ -32,7 +32,7 @@ void InstallHeroes(Node& parent)
 
     AddPopup<ArtifactMgr>(parent, "artifacts/Workshop");
     AddPopup<ArtifactResultMgr>(parent, "artifacts/ArtifactResult");
-    AddPopup<EquipMgr>(parent, "artifacts/Equip");
+    AddPopup<EquipMgr>(parent, "artifacts/Equip", BackKey::Holds);
     AddPopup<InventoryMgr>(parent, "artifacts/Inventory");
     AddPopup<SellMgr>(parent, "artifacts/Sell");
 }
