@@ -32,6 +32,9 @@ public:
     // on the way out overrides it.
     virtual void Click_Close();
     bool IsOpen() const { return m_Visible->IsActive(); }
+    // A hero presented on the whole screen. The popups that open by themselves wait until it is over, since
+    // they would stand in among the hero.
+    virtual bool IsPresentation() const { return false; }
 
     // Where it stands on the back key's stack. Under another popup its close button does not show beside
     // the top one's, and its dimmer gives way to that of the top popup, which is deeper over another popup.

@@ -38,6 +38,14 @@ int PopupMgr::PopupCnt() const
     return static_cast<int>(m_PopupList.size());
 }
 
+bool PopupMgr::IsPresenting() const
+{
+    return std::ranges::any_of(m_PopupList, [](const Handle<Node>& node) {
+        const Popup* popup = node ? node->Get<Popup>() : nullptr;
+        return popup && popup->IsOpen() && popup->IsPresentation();
+    });
+}
+
 std::vector<std::string> PopupMgr::GetPopupNames() const
 {
     std::vector<std::string> names;
