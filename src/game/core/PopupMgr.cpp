@@ -1,7 +1,6 @@
 #include "game/core/PopupMgr.h"
 
 #include "engine/device/Platform.h"
-#include "game/core/Guide.h"
 #include "game/core/Hub.h"
 #include "game/core/Popup.h"
 #include "game/core/QuitMgr.h"
@@ -73,7 +72,8 @@ void PopupMgr::ClearPopup()
 
 void PopupMgr::Update()
 {
-    if (!GetPlatform().input.BackPressed() || Guide::Get().HoldsBackKey())
+    // The tutorial's overlay is not on the stack, so the key goes past it as if it were not there.
+    if (!GetPlatform().input.BackPressed())
         return;
 
     if (!m_PopupList.empty()) {
