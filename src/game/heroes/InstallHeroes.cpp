@@ -27,7 +27,7 @@ void InstallHeroes(Node& parent)
 
     AddPopup<HeroInfoMgr>(parent, "heroes/HeroInfo");
     AddPopup<HeroInfoHelpMgr>(parent, "heroes/HeroHelp");
-    AddPopup<HeroAwakeEffectMgr>(parent, "heroes/HeroAwakening");
+    AddPopup<HeroAwakeEffectMgr>(parent, "heroes/HeroAwakening", BackKey::Holds);
     AddPopup<UpgradeResultMgr>(parent, "heroes/GradeResult");
 
     AddPopup<ArtifactMgr>(parent, "artifacts/Workshop");
