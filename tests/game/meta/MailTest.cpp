@@ -69,5 +69,16 @@ TEST_F(Mailbox, ExpiredMailGoesUnpaidAndALateReplyIsDropped)
     Run("drain\ndelay 2\ntap StageUI/Mail\nback\ndrain\ntap StageUI/Mail\ngone List/0 0\nuntil List/0 5");
 }
 
+TEST_F(Mailbox, ASpeedBelowTheBoughtOneIsTakenAwayUnpaid)
+{
+    Player().GrantSpeed(3, 600);
+    const double end = Player().GetPlaySpeedTime();
+    OpenWith({{RewardType::BattleSpeed, 2, 3600}});
+    ReceiveFirst();
+    EXPECT_EQ(Player().GetBoughtPlaySpeed(), 3);
+    EXPECT_EQ(Player().GetPlaySpeedTime(), end);
+    Run("until Empty 1");
+}
+
 }  // namespace
 }  // namespace game
