@@ -45,8 +45,6 @@ class Guide : public WayUp<Guide> {
 public:
     virtual bool IsOverlayUp() const { return false; }
     virtual bool IsPlaying(Script /*script*/) const { return false; }
-    // The back key must not close the screen that a script is leading through.
-    virtual bool HoldsBackKey() const { return false; }
 
     // Starts the script, if none is running and it is due.
     virtual void Check(Script /*script*/) {}

@@ -90,11 +90,6 @@ void TutorialMgr::LateUpdate()
         CutShort();
 }
 
-bool TutorialMgr::HoldsBackKey() const
-{
-    return IsOpen() && !IsMessageUp();
-}
-
 void TutorialMgr::Check(Script script)
 {
     const ScriptPlan& plan = PlanOf(script);

@@ -19,7 +19,6 @@ public:
 
     bool IsOverlayUp() const override { return IsOpen(); }
     bool IsPlaying(Script script) const override { return m_PlayingTuto == script; }
-    bool HoldsBackKey() const override;
     void Check(Script script) override;
     void Advance(Script script) override;
     void Skip(Script script) override;

@@ -28,8 +28,6 @@ void HeroAwakeEffectMgr::Bind(ui::Layout& layout)
     m_Figure = AddPart<HeroInfoCtl>(*layout.Get<ui::Layout>("Figure"));
     m_Opening = layout.Get<Animator>("Opening");
     m_Awakening = layout.Get<Animator>("Stars");
-    // It swallows the back key, which would otherwise shut the details behind it.
-    AddHandler("Click_Close", [](int) {});
     Listen(System().restarting, this, &HeroAwakeEffectMgr::Close);
 }
 

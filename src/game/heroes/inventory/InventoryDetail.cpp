@@ -128,8 +128,8 @@ void InventoryDetail::Click_Sell()
         return;
     }
     const bool awakened = Player().GetArtifactAwaken(m_Entry.id) != 0;
-    AskToConfirm(Format(awakened ? Text::ConfirmDecomposeAwakened : Text::ConfirmDecompose, StonesFrom(m_Entry.id)),
-                 Guarded(&InventoryDetail::DecompositionOK));
+    AskToConfirmLoss(Format(awakened ? Text::ConfirmDecomposeAwakened : Text::ConfirmDecompose, StonesFrom(m_Entry.id)),
+                     Guarded(&InventoryDetail::DecompositionOK));
 }
 
 void InventoryDetail::DecompositionOK()

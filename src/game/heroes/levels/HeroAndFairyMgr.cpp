@@ -79,7 +79,6 @@ void HeroAndFairyMgr::Bind(ui::Layout& layout)
     AddHandler("Click_FairyAlbum", [](int) { OpenFairyAlbum(); });
     AddHandler("Click_Party", [](int) { OpenPartyEditor(); });
     AddHandler("Click_Up", &HeroAndFairyMgr::Click_Up);
-    AddHandler("Click_Close", &HeroAndFairyMgr::Click_Close);
 }
 
 void HeroAndFairyMgr::Update()
@@ -182,13 +181,6 @@ void HeroAndFairyMgr::Click_Up()
     PlayClick();
     Prefs().SetUp(Guide::Get().IsOverlayUp() ? TutorialStep : NextStep(Prefs().GetUp()));
     SetScreen();
-}
-
-void HeroAndFairyMgr::Click_Close()
-{
-    PlayClick();
-    Hub::Get().ClosePanels();
-    Close();
 }
 
 }  // namespace game

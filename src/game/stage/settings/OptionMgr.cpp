@@ -122,7 +122,7 @@ void OptionMgr::AskToWithdraw()
         Click_Close();
         Network().Out();
     };
-    AskToConfirm(Text::WithdrawQuestion, Guarded(withdraw));
+    AskToConfirmLoss(Text::WithdrawQuestion, Guarded(withdraw));
 }
 
 void OptionMgr::RedeemCoupon()
