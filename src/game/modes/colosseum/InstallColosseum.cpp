@@ -22,7 +22,7 @@ void InstallColosseum(Node& parent)
     Scenes().Register(SceneName::Colosseum, [](Node& scene) {
         BuildBattleScene<ColosseumMgr, ColosseumHeroMgr, ColosseumEnemyMgr>(scene);
         AddManager<ColosseumUIMgr>(scene, "ColosseumUI");
-        AddPopup<ColosseumResultMgr>(scene, "colosseum/ColosseumResult", BackKey::Ignored);
+        AddPopup<ColosseumResultMgr>(scene, "colosseum/ColosseumResult", BackKey::Holds);
     });
 }
 

@@ -76,6 +76,10 @@ void ChestResult::ShowPrize(int chest, bool granted)
 
 void ChestResult::Click_Close()
 {
+    // The close button shows only once the chests are done with, so only the back key comes here before: it
+    // would take the player away from a prize that is still theirs to pick.
+    if (m_Open)
+        return;
     Resume();
     PlayClick();
     Close();

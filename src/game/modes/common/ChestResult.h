@@ -7,7 +7,8 @@
 namespace game {
 
 // The end of a battle whose winner picks one of three chests. The prize is drawn before the choice, and the ticket
-// is spent only with it. The game stands still until a chest is opened or the popup is closed.
+// is spent only with it. The game stands still until a chest is opened or the popup is closed. It is on the back key's
+// stack, and the key closes it only once its close button shows.
 class ChestResult : public Popup {
 public:
     void Bind(ui::Layout& layout) override;
