@@ -106,8 +106,6 @@ void PlayerMgr::CompleteEventCheck(int mission)
     SetEventCheck(mission, true);
     Sync().UpdateEventCheck(mission);
     AddEventValue(AchievementType::EventClaims, 1);
-    // The claim must lower the day's badge even while no open mission counts claims.
-    UpdateEventCheckable();
 }
 
 }  // namespace game

@@ -19,8 +19,7 @@ public:
     // One given the amount that its label reads already writes nothing until the amount first differs.
     Counter(Handle<ui::Label> label, Notation notation, std::optional<double> shown = std::nullopt)
         : m_Label(std::move(label)), m_Notation(notation), m_Shown(shown)
-    {
-    }
+    {}
 
     void Show(double amount)
     {

@@ -84,8 +84,7 @@ void StageUIMgr::Awake()
 void StageUIMgr::BindCounters()
 {
     const auto addItem = [this](int item, Counter::Notation notation, std::optional<double> shown) {
-        m_Items.emplace_back(item,
-                             Counter(m_Layout->Get<ui::Label>(Format("Item{0}/Amount", item)), notation, shown));
+        m_Items.emplace_back(item, Counter(m_Layout->Get<ui::Label>(Format("Item{0}/Amount", item)), notation, shown));
     };
     // Gold, stones and the gold of the stage start from the 0 that the layout shows.
     constexpr double LayoutAmount = 0;
