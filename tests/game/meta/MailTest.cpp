@@ -69,5 +69,17 @@ TEST_F(Mailbox, ExpiredMailGoesUnpaidAndALateReplyIsDropped)
     Run("drain\ndelay 2\ntap StageUI/Mail\nback\ndrain\ntap StageUI/Mail\ngone List/0 0\nuntil List/0 5");
 }
 
+// An answer that comes while the box shows an earlier one takes its place: added to it, every mail would be listed,
+// and paid, twice.
+TEST_F(Mailbox, ASecondAnswerForTheOpenBoxListsEachMailOnce)
+{
+    OpenWith({{RewardType::Item, ItemId::Stone, 9}});
+    ASSERT_TRUE(Shows("List/0"));
+    Network().SelectMail();
+    Run("drain\nwait 0.2");
+    EXPECT_TRUE(Shows("List/0"));
+    EXPECT_FALSE(Shows("List/1"));
+}
+
 }  // namespace
 }  // namespace game
