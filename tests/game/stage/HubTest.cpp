@@ -29,7 +29,7 @@ TEST_F(HubTest, TheBossCountdownTakesRealSecondsHoweverOftenTheScreenIsRedrawn)
 
     m_Game.Run("wait 3");
     EXPECT_EQ(Player().GetBossAutoCnt(), before - 3);
-    m_Game.Run("reads Boss/Countdown Boss in\nreads Double/Running/Time x3\ntidy\nuntil scene:Boss 15");
+    m_Game.Run("reads Boss/Countdown Boss in\nreads Double/Time x3\ntidy\nuntil scene:Boss 15");
 }
 
 TEST_F(HubTest, RebirthDiscardsWhatTheStageHasTallied)
