@@ -1,3 +1,5 @@
+#include "engine/scene/Animator.h"
+#include "engine/ui/Inspector.h"
 #include "game/meta/MetaFixture.h"
 #include "game/meta/gacha/GachaEffectMgr.h"
 #include "game/meta/gacha/GachaPercentMgr.h"
@@ -64,6 +66,47 @@ TEST_F(Gacha, OnlyAGreatDrawOfHeroesListsTheOddsOfItsLastOne)
     EXPECT_EQ(linesFor(1, 11), 2 + Tables().GetGachaCnt(1) + Tables().GetGachaCnt(2));
     EXPECT_EQ(linesFor(3, 11), 1 + Tables().GetGachaCnt(3));
     EXPECT_EQ(linesFor(0, 1), 1 + Tables().GetGachaCnt(0));
+}
+
+// An intro that plays on is cut off after five seconds.
+TEST_F(Gacha, TheIntroLastsAtMostFiveSeconds)
+{
+    GachaEffectMgr::Instance()->Show({{RewardType::Artifact, 4}});
+    std::vector<Animator*> intro;
+    for (const char* part : {"Gacha/MagicCircle", "Gacha/Goddess"})
+        intro.push_back(ui::FindWidgets(part).at(0).widget->GetNode().Get<Animator>());
+    for (double played = 0; played < 4.8; played += 1 / 60.0) {
+        for (Animator* animator : intro)
+            animator->Play("Playing");
+        Run("wait 0.0167");
+    }
+    EXPECT_FALSE(Shows("Card10"));
+    for (double played = 0; played < 0.4; played += 1 / 60.0) {
+        for (Animator* animator : intro)
+            animator->Play("Playing");
+        Run("wait 0.0167");
+    }
+    EXPECT_TRUE(Shows("Card10"));
+}
+
+// A tap cuts the intro short and no more: each result still waits its second, where the skip button shows all.
+TEST_F(Gacha, ATapEndsTheIntroAndTheSkipButtonEverything)
+{
+    const std::vector<GachaResult> two{{RewardType::Artifact, 4}, {RewardType::Artifact, 3}};
+    GachaEffectMgr::Instance()->Show(two);
+    Run("wait 0.3\ntap Gacha/Backdrop\nwait 0.1");
+    EXPECT_TRUE(Shows("Card9"));
+    EXPECT_FALSE(Shows("Card10"));
+    Run("wait 0.8");
+    EXPECT_FALSE(Shows("Card10"));
+    Run("until Card10 0.3\nwait 2.8");
+    EXPECT_FALSE(Shows("Gacha/Ok"));
+    Run("until Gacha/Ok 0.4\ntap Gacha/Ok");
+
+    GachaEffectMgr::Instance()->Show(two);
+    Run("wait 0.3\ntap Gacha/Skip\nwait 0.1");
+    EXPECT_TRUE(Shows("Card10"));
+    EXPECT_TRUE(Shows("Gacha/Ok"));
 }
 
 }  // namespace

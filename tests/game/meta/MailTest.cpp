@@ -81,5 +81,16 @@ TEST_F(Mailbox, ASecondAnswerForTheOpenBoxListsEachMailOnce)
     EXPECT_FALSE(Shows("List/1"));
 }
 
+TEST_F(Mailbox, ASpeedBelowTheBoughtOneIsTakenAwayUnpaid)
+{
+    Player().GrantSpeed(3, 600);
+    const double end = Player().GetPlaySpeedTime();
+    OpenWith({{RewardType::BattleSpeed, 2, 3600}});
+    ReceiveFirst();
+    EXPECT_EQ(Player().GetBoughtPlaySpeed(), 3);
+    EXPECT_EQ(Player().GetPlaySpeedTime(), end);
+    Run("until Empty 1");
+}
+
 }  // namespace
 }  // namespace game

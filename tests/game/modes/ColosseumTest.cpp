@@ -1,3 +1,5 @@
+#include "game/battle/DamageParam.h"
+#include "game/battle/UnitMgr.h"
 #include "game/core/WaitingMgr.h"
 #include "game/modes/ChallengeFixture.h"
 #include "game/modes/colosseum/OpponentMgr.h"
@@ -143,6 +145,24 @@ TEST_F(Colosseum, TheLobbyWritesRatesAndWaits)
     emptyFor(TicketId::OpponentRefresh, 61 * 60 + 5.5);
     EXPECT_EQ(DescribeColosseumTickets(), "Tickets 0\nNext in 30:05");
     EXPECT_EQ(DescribeOpponentRefreshes(), "Again in 61:05");
+}
+
+TEST_F(Colosseum, EachRowOfOpponentsScoresItsOwnPoints)
+{
+    int score = 0;
+    for (const auto& [row, points] : {std::pair{0, 11}, {2, 17}}) {
+        OpenList();
+        Challenge(row);
+        PlayUntilFight();
+        DamageParam blow(-1, -1, DamageSource::Normal);
+        blow.hitRate = blow.peneration = 1e6;
+        blow.SetDamage(1e12, false, 1);
+        for (Unit* enemy : Units().GetFighting(Side::Enemy))
+            enemy->SetDamage(blow);
+        Play("until ColosseumResult/Win 10\n until scene:Stage 10\n until Window/Enter 5\n back");
+        score += points;
+        EXPECT_EQ(Player().GetColosseumScore(), score) << "a win over row " << row;
+    }
 }
 
 }  // namespace

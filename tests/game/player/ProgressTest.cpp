@@ -231,7 +231,7 @@ TEST_F(Progress, TheTempleGradeFollowsItsOfferings)
     EXPECT_EQ(Player().GetTempleGrade(), 0);
     Player().SetTemple(1);
     for (const auto& [offered, grade] :
-         {std::pair{11, 0}, {12, 1}, {20, 1}, {21, 2}, {29, 3}, {35, 4}, {38, 5}, {99, 5}}) {
+         {std::pair{11, 0}, {12, 1}, {20, 1}, {21, 2}, {28, 2}, {29, 3}, {34, 3}, {35, 4}, {37, 4}, {38, 5}, {99, 5}}) {
         Player().SetResource(Tables().GetTempleResource(1), offered);
         EXPECT_EQ(Player().GetTempleGrade(), grade) << offered;
     }

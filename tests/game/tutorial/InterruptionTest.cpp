@@ -3,9 +3,11 @@
 #include "game/battle/UnitMgr.h"
 #include "game/core/ItemId.h"
 #include "game/core/OneButtonMgr.h"
+#include "game/core/PrefsMgr.h"
 #include "game/heroes/levels/HeroAndFairyMgr.h"
 #include "game/server/NetworkMgr.h"
 #include "game/tutorial/Lessons.h"
+#include "playtest/GameState.h"
 
 #include <gtest/gtest.h>
 
@@ -162,6 +164,38 @@ TEST(Tutorial, ClosesWhenTheChainedScriptIsFinishedAlready)
     Reach(driver, Script::Attendance);
     Player().AddTuto("Fairy", 0);
     driver.Run("tutorial Attendance\ngone Tutorial/Dimmer 0\nexpect /timeScale 1");
+}
+
+TEST(Tutorial, TheSkillsLessonIsRecordedUnseenByWhoeverHasTheSkill)
+{
+    for (const int level : {0, 1}) {
+        Driver driver;
+        Prefs().SetInfo(true);
+        Network().loggedIn.connect([] {
+            for (int number = 0; number < static_cast<int>(Script::ResurrectionB); ++number)
+                Player().AddTuto(KeyOf(static_cast<Script>(number)), 0);
+        });
+        driver.Run("login tutorial");
+        Player().SetPlayerSkillEnchant(PlayerMgr::GetPlayerSkillIDX(6), level);
+        const double gold = Player().GetResource(ItemId::Gold);
+        driver.Run("give rebirths 1\nstage 0\nwait 2");
+
+        EXPECT_EQ(playtest::RunningTutorial(), level == 0 ? "ResurrectionB" : "Achieve")
+            << "seventh skill at level " << level;
+        EXPECT_EQ(Player().GetResource(ItemId::Gold), gold) << "a lesson unseen earns nothing";
+    }
+}
+
+TEST(Tutorial, TheLevelStepLandsOnTenWhileTheOverlayShows)
+{
+    Driver driver;
+    Reach(driver, Script::LvUp);
+    ASSERT_TRUE(Guide::Get().IsOverlayUp());
+    for (const int stored : {1, 10, 100, 7}) {
+        Prefs().SetUp(stored);
+        HeroAndFairyMgr::Instance()->Click_Up();
+        EXPECT_EQ(Prefs().GetUp(), 10) << "from " << stored;
+    }
 }
 
 }  // namespace
