@@ -55,6 +55,9 @@ public:
     // Ends a script that the player has no more need of, as if it had been played.
     virtual void Skip(Script /*script*/) {}
 
+    // Forgets the running script, as a restart does once every screen is closed.
+    virtual void Forget() {}
+
     // Opens the popup of the first run.
     virtual void ShowInfo(const Callback& onClosed) { onClosed(); }
 

@@ -72,7 +72,6 @@ void TutorialMgr::Bind(ui::Layout& layout)
 {
     m_Overlay.Bind(layout);
     AddHandler("Click_Next", [this](int) { Answer(Await::Tap); });
-    Listen(System().restarting, this, &TutorialMgr::Stop);
     Guide::Serve(*this, *this);
 }
 

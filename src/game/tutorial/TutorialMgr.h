@@ -23,6 +23,7 @@ public:
     void Advance(Script script) override;
     void Skip(Script script) override;
     void ShowInfo(const Callback& onClosed) override;
+    void Forget() override { Stop(); }
 
 private:
     // Goes on if the step waits for a tap, or for a gift whose popup has gone.

@@ -79,6 +79,18 @@ TEST_F(Mailbox, ClaimingAllPaysNoExpiredMail)
     Run("until Empty 2\ngone Message 0");
 }
 
+// An answer that comes while the box shows an earlier one takes its place: added to it, every mail would be listed,
+// and paid, twice.
+TEST_F(Mailbox, ASecondAnswerForTheOpenBoxListsEachMailOnce)
+{
+    OpenWith({{RewardType::Item, ItemId::Stone, 9}});
+    ASSERT_TRUE(Shows("List/0"));
+    Network().SelectMail();
+    Run("drain\nwait 0.2");
+    EXPECT_TRUE(Shows("List/0"));
+    EXPECT_FALSE(Shows("List/1"));
+}
+
 TEST_F(Mailbox, ASpeedBelowTheBoughtOneIsTakenAwayUnpaid)
 {
     Player().GrantSpeed(3, 600);

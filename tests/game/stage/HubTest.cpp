@@ -35,7 +35,7 @@ TEST_F(HubTest, TheBossCountdownTakesRealSecondsHoweverOftenTheScreenIsRedrawn)
 
     m_Game.Run("wait 3");
     EXPECT_EQ(Player().GetBossAutoCnt(), before - 3);
-    m_Game.Run("reads Boss/Countdown Boss in\nreads Double/Running/Time x3\ntidy\nuntil scene:Boss 15");
+    m_Game.Run("reads Boss/Countdown Boss in\nreads Double/Time x3\ntidy\nuntil scene:Boss 15");
 }
 
 // A question whose OK gives something up for good says so in red, as quitting does; any other stays green.
