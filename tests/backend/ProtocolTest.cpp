@@ -9,6 +9,7 @@
 #include <gmock/gmock.h>
 #include <poll.h>
 
+#include <functional>
 #include <set>
 #include <thread>
 
@@ -146,6 +147,19 @@ TEST_P(Protocol, StalledClientsHoldUpNobody)
     std::ranges::for_each(stalled, close);
 }
 
+// The reply to a request sent until it is served. An account has only a few requests under way at once, and the
+// game sends again what is refused.
+Json Served(const std::function<Json()>& send)
+{
+    for (;;) {
+        Json reply = send();
+        if (!reply.at("Check").contains("User"))
+            return reply.at("Data");
+        EXPECT_EQ(reply["Check"]["User"], "Error");
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+}
+
 TEST_P(Protocol, RacingRequestsMakeOneAccountAndLoseNoGain)
 {
     constexpr int Racers = 8;
@@ -153,11 +167,16 @@ TEST_P(Protocol, RacingRequestsMakeOneAccountAndLoseNoGain)
     std::vector<std::jthread> racers;
     for (int racer = 0; racer < Racers; ++racer)
         racers.emplace_back([this, racer] {
-            const Device shared = NewPlayer("shared");
-            const Device own = NewPlayer(std::to_string(racer));
+            std::vector<Device> devices{NewDevice("shared"), NewDevice(std::to_string(racer))};
+            for (Device& device : devices) {
+                device.account = Served([&device] { return device.TryLogin(); }).at("IDX");
+                Served([&device] { return device.Post("UpdateTable", {{"Table", "T_Login"}, {"Channel", 1}}); });
+            }
             for (int gain = 0; gain < Gains; ++gain)
-                for (const Device& device : {shared, own})
-                    device.SetPlayer({{"BattlePoint", 1}});
+                for (const Device& device : devices)
+                    Served([&device] {
+                        return device.Post("UpdateTable", {{"Table", "T_Player"}, {"BattlePoint", 1}});
+                    });
         });
     racers.clear();
 
