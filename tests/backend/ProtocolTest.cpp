@@ -120,6 +120,7 @@ TEST_P(Protocol, AbsurdMembersAreRefusedAndChangeNothing)
         {"UpsertResource", R"({"R_IDX": 2, "R_CntPrev": 300, "R_Cnt": -301})"},
         {"UpsertResource", R"({"R_IDX": 2, "R_CntPrev": 1.7e308, "R_Cnt": 1.7e308})"},
         {"UpdateFairy", R"({"FairyAlbums": [1, [2]]})"},
+        {"UpdateFairy", R"({"FairyAlbums": [0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 9]})"},
         {"InsertMail", R"({"M_Name": 1, "M_Info": 1, "M_ItemType": 1, "M_ItemIDX": 10, "M_ItemValue": 1})"},
         {"SelectGacha", R"({"P_ID": 0, "P_Count": 12})"},
         {"SelectGacha", R"({"P_ID": 0, "P_Count": 0})"},
