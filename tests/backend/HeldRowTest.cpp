@@ -1,5 +1,8 @@
 #include "backend/Fixture.h"
+#include "wire/CryptUtil.h"
+#include "wire/Envelope.h"
 
+#include <curl/curl.h>
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <libpq-fe.h>
@@ -22,8 +25,52 @@ bool IsServed(const Json& reply)
     return reply.is_object() && reply.contains("Data") && !reply["Check"].contains("User");
 }
 
+// A player whose requests go over one connection, kept open between them, as the game's do.
+class KeptOpen {
+public:
+    explicit KeptOpen(Device device) : m_Device(std::move(device))
+    {
+        curl_easy_setopt(m_Curl.get(), CURLOPT_NOPROXY, "*");
+        curl_easy_setopt(m_Curl.get(), CURLOPT_TIMEOUT, 30L);
+        curl_easy_setopt(m_Curl.get(), CURLOPT_WRITEDATA, &m_Body);
+        curl_easy_setopt(
+            m_Curl.get(), CURLOPT_WRITEFUNCTION, +[](char* bytes, size_t, size_t count, void* text) {
+                static_cast<std::string*>(text)->append(bytes, count);
+                return count;
+            });
+    }
+
+    Json Post(const std::string& endpoint, Json members)
+    {
+        members.update({{"IDX", m_Device.account}});
+        return Exchange(endpoint, std::move(members));
+    }
+
+    Json Login() { return Exchange("Login", {{"Version", 7}, {"Type", "UUID"}, {"ID", m_Device.uuid}}); }
+
+private:
+    // Null when nobody answers.
+    Json Exchange(const std::string& endpoint, Json members)
+    {
+        members.update({{"Server", 0}, {"UUID", m_Device.uuid}});
+        const std::string url = m_Device.url + endpoint + ".php";
+        const std::string body = wire::SealRequest(members.dump(), EnvelopePhrase);
+        curl_easy_setopt(m_Curl.get(), CURLOPT_URL, url.c_str());
+        curl_easy_setopt(m_Curl.get(), CURLOPT_POSTFIELDS, body.c_str());
+        m_Body.clear();
+        if (curl_easy_perform(m_Curl.get()) != CURLE_OK)
+            return nullptr;
+        return Json::parse(wire::CryptUtil::AESDecryptString(m_Body, EnvelopePhrase).value_or("null"));
+    }
+
+    Device m_Device;
+    std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> m_Curl{curl_easy_init(), curl_easy_cleanup};
+    std::string m_Body;
+};
+
 // Another session holds one account's row, as a server paused in the middle of a request would. That account's
-// requests, more of them than the server has threads, are refused while everyone else is served as usual.
+// requests, more of them than the server has threads, are refused while everyone else is served as usual, on
+// connections that were open before, which the server's threads share.
 TEST_P(HeldRow, DelaysOnlyItsOwnAccount)
 {
     constexpr int Waiting = 16;
@@ -32,9 +79,11 @@ TEST_P(HeldRow, DelaysOnlyItsOwnAccount)
     constexpr auto LongestHold = std::chrono::seconds(15);
 
     const Device held = NewPlayer("held");
-    std::vector<Device> others;
-    for (int other = 0; other < 4; ++other)
-        others.push_back(NewPlayer(fmt::format("other{}", other)));
+    std::vector<std::unique_ptr<KeptOpen>> others;
+    for (int other = 0; other < 16; ++other) {
+        others.push_back(std::make_unique<KeptOpen>(NewPlayer(fmt::format("other{}", other))));
+        EXPECT_TRUE(IsServed(others.back()->Login()));
+    }
 
     PGconn* holder = PQconnectdb(m_Database.c_str());
     PGconn* watcher = PQconnectdb(m_Database.c_str());
@@ -55,12 +104,12 @@ TEST_P(HeldRow, DelaysOnlyItsOwnAccount)
     std::atomic<bool> othersDone = false;
     std::jthread playing([&] {
         std::this_thread::sleep_for(std::chrono::milliseconds(200));
-        for (Device& other : others) {
+        for (const auto& other : others) {
             Steady::time_point start = Steady::now();
-            EXPECT_TRUE(IsServed(other.TryLogin()));
+            EXPECT_TRUE(IsServed(other->Login()));
             times.push_back(Steady::now() - start);
             start = Steady::now();
-            EXPECT_TRUE(IsServed(other.Post("UpdateTable", {{"Table", "T_Player"}, {"Stage", 3}})));
+            EXPECT_TRUE(IsServed(other->Post("UpdateTable", {{"Table", "T_Player"}, {"Stage", 3}})));
             times.push_back(Steady::now() - start);
         }
         othersDone = true;
