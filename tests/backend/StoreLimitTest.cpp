@@ -155,5 +155,29 @@ TEST_P(RowBounds, ANewRowBeyondWhatTheGameMakesIsRefused)
     EXPECT_EQ(phone.Ask("SelectMail", {{"M_Type", 0}})["Mail"].size(), 1000);
 }
 
+// The logs of rebirths and purchases take a day's worth of entries, and the next day as many again.
+TEST_P(RowBounds, ALogTakesADaysWorthOfEntries)
+{
+    const Device phone = NewPlayer("phone");
+    const struct {
+        const char *fill, *entry;
+    } cases[] = {
+        {"INSERT INTO T_ResurrectionLog (account, entry, logged, R_Stage, R_AD, R_Diamond, R_Item) WITH RECURSIVE "
+         "n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 1000) SELECT {0}, i, {1}, 50, 0, 1, 0 FROM n",
+         R"({"Table": "T_ResurrectionLog", "Log": 1, "R_Stage": 50, "R_AD": 0, "R_Diamond": 1, "R_Item": 0})"},
+        {"INSERT INTO T_PackageLog (account, entry, logged, P_IDX, P_MarketType, P_ProductID) WITH RECURSIVE "
+         "n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 1000) SELECT {0}, i, {1}, 3, 0, '' FROM n",
+         R"({"Table": "T_PackageLog", "Log": 1, "P_IDX": 3, "P_MarketType": 0, "P_ProductID": ""})"},
+    };
+    for (const auto& [fill, entry] : cases)
+        Sql(fmt::format(fmt::runtime(fill), phone.account, m_Now.load()));
+    for (const auto& [fill, entry] : cases)
+        EXPECT_EQ(phone.Verdict("InsertTable", Json::parse(entry)), "Error") << entry;
+    Wait(Day);
+    for (const auto& [fill, entry] : cases)
+        EXPECT_EQ(phone.Verdict("InsertTable", Json::parse(entry)), "") << entry;
+    EXPECT_THAT(Log(), testing::HasSubstr("the log holds as many of today's entries as the game can make"));
+}
+
 }  // namespace
 }  // namespace backend::test
