@@ -97,7 +97,8 @@ TEST_P(Pool, AWaitForAConnectionIsBounded)
         milliseconds held, wait;
         bool served;
     } cases[] = {{milliseconds(50), milliseconds(5'000), true}, {milliseconds(1'000), milliseconds(100), false}};
-    for (const auto& [held, wait, served] : cases) {
+    for (const auto& [heldFor, wait, served] : cases) {
+        const milliseconds held = heldFor;  // a lambda cannot take a binding
         const std::unique_ptr<Database> database = OpenDatabase(m_Database, {.connections = 1, .connectionWait = wait});
         std::atomic<bool> holding = false;
         std::jthread holder([&] {
