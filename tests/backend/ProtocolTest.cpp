@@ -115,6 +115,8 @@ TEST_P(Protocol, AbsurdMembersAreRefusedAndChangeNothing)
         {"UpdateTable", R"({"Table": "T_Login", "Channel": 3})"},
         {"UpsertTable", R"({"Table": "T_Resource", "R_IDX": 1, "R_Cnt": 5})"},
         {"UpsertTable", R"({"Table": "T_EventCheck", "E_IDX": 1})"},
+        {"UpsertTable", R"({"Table": "T_AchievementChecker", "A_Category": 2, "A_Num": 10, "A_Checker": 1})"},
+        {"UpsertTable", R"({"Table": "T_AchievementChecker", "A_Category": 0, "A_Num": 10, "A_Checker": 1})"},
         {"InsertTable", R"({"Table": "T_Connection", "C_IDX": 1})"},
         {"DeleteTable", R"({"Table": "T_Hero", "H_IDX": 1})"},
         {"UpsertResource", R"({"R_IDX": 2, "R_CntPrev": 300, "R_Cnt": -301})"},

@@ -55,6 +55,14 @@ void UpdatePlayer(Call& call)
     }
 }
 
+// The game keeps a claim counter for each chain of permanent achievements and for each daily and weekly one.
+void RequireAchievement(Call& call)
+{
+    const bool permanent =
+        call.fields.Read(Integer("A_Category")).Int() == static_cast<int>(AchievementCategory::Permanent);
+    call.fields.Read(RowOf(permanent ? "Achievement" : "Achievement_Period", "A_Num"));
+}
+
 void RankBestStage(Call& call)
 {
     if (call.fields.Read(Integer("A_Category")).Int() == static_cast<int>(AchievementCategory::Permanent) &&
@@ -111,6 +119,8 @@ void UpsertTable(Call& call)
         Among({&AchievementChecker, &AchievementValue, &ChargedItem, &Connection, &DungeonEntries, &EventCheck,
                &EventValue, &ExplorationTime, &PlayerSkill, &ResetItem, &SecretStore, &StoreDaily, &Tutorial},
               call.fields.Read(NamedTable).Text());
+    if (&table == &AchievementChecker)
+        RequireAchievement(call);
     table.Upsert(call);
     if (&table == &AchievementValue)
         RankBestStage(call);
