@@ -1,5 +1,6 @@
 #include "backend/Backend.h"
 
+#include "backend/AccountGate.h"
 #include "backend/Dice.h"
 #include "backend/RefusalLog.h"
 #include "backend/endpoints/Endpoints.h"
@@ -13,6 +14,7 @@
 #include <map>
 #include <mutex>
 #include <nlohmann/json.hpp>
+#include <optional>
 
 namespace backend {
 namespace {
@@ -78,10 +80,11 @@ public:
           m_Clock(std::move(clock)),
           m_Log(options.log ? std::move(options.log) : LogToStandardError),
           m_Refusals(m_Log),
-          m_Dice(options.seed ? *options.seed : std::random_device()())
+          m_Dice(options.seed ? *options.seed : std::random_device()()),
+          m_Gate(options.requestsPerAccount)
     {
         Configure(std::move(options.config));
-        m_Database = OpenDatabase(options.database);
+        m_Database = OpenDatabase(options.database, options.store);
     }
 
     void Configure(Config config)
@@ -169,8 +172,16 @@ private:
 
         const std::shared_ptr<const Config> config = CurrentConfig();
         Json reply{{"Check", {{"Maintenance", config->maintenance ? 1 : 0}, {"Version", config->lowestVersion}}}};
+        // The game answers "Error" by going back to its title and logging in again a few seconds later.
+        const auto refuse = [&](std::string_view reason) {
+            m_Refusals.Refused(fmt::format("{}: {}", request.path, reason), request.from);
+            reply["Check"]["User"] = "Error";
+        };
         try {
             if (!config->maintenance) {
+                const std::optional<AccountGate::Pass> pass = Enter(endpoint, members);
+                if (!pass)
+                    throw Refusal("the account has as many requests under way as it may");
                 Json data = Run(endpoint, members, *config);
                 reply["Data"] = std::move(data);
             }
@@ -178,10 +189,29 @@ private:
             if (!turnedAway.user.empty())
                 reply["Check"]["User"] = turnedAway.user;
         } catch (const Refusal& refusal) {
-            m_Refusals.Refused(fmt::format("{}: {}", request.path, refusal.what()), request.from);
-            reply["Check"]["User"] = "Error";
+            refuse(refusal.what());
+        } catch (const Busy& busy) {
+            refuse(busy.what());
         }
         return Sealed(reply, m_Content.envelopePassPhrase);
+    }
+
+    // An account is known by its number, and at login by the id it signs in with. A request that names neither
+    // well is refused all the same when it is read.
+    std::optional<AccountGate::Pass> Enter(Endpoint endpoint, const Json& members)
+    {
+        std::string key;
+        if (endpoint == Login) {
+            const auto type = members.find("Type");
+            const auto id = members.find("ID");
+            if (type != members.end() && id != members.end() && type->is_string() && id->is_string())
+                key = fmt::format("{}\n{}", type->get_ref<const std::string&>(), id->get_ref<const std::string&>());
+        } else if (const auto id = members.find("IDX"); id != members.end() && id->is_number()) {
+            key = fmt::format("{}", id->get<double>());  // 7 and 7.0 are one account
+        }
+        if (!m_Gate.Enter(key))
+            return std::nullopt;
+        return AccountGate::Pass(m_Gate, std::move(key));
     }
 
     Json Run(Endpoint endpoint, const Json& members, const Config& config)
@@ -210,6 +240,7 @@ private:
     const std::function<void(std::string_view)> m_Log;
     RefusalLog m_Refusals;
     Dice m_Dice;
+    AccountGate m_Gate;
     std::unique_ptr<Database> m_Database;
     std::mutex m_ConfigMutex;
     std::shared_ptr<const Config> m_Config;

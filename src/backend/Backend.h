@@ -1,6 +1,7 @@
 #pragma once
 
 #include "backend/Config.h"
+#include "backend/store/Database.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -21,6 +22,8 @@ struct Options {
     Config config;
     std::optional<std::uint64_t> seed;          // of the random draws; unpredictable without one
     std::function<void(std::string_view)> log;  // takes refusals and faults; standard error without one
+    StoreLimits store;
+    unsigned requestsPerAccount = 2;  // under way at once, the rest refused; 0 for no bound
 };
 
 struct Request {

@@ -133,7 +133,16 @@ struct HttpServer::Peer {
     bool dropped = false;
 };
 
+// One request on its way in and its answer on its way out.
+struct HttpServer::Exchange {
+    std::string body;
+    bool handed = false;               // to a worker, while the library holds the connection back
+    std::optional<Response> response;  // set by the worker before it lets the library go on
+};
+
 // The library calls Receive once for the headers, once for each piece of the body and once when it is whole.
+// A worker then answers the request while the library holds the connection back, and when the answer is ready
+// the library calls Receive once more to send it.
 struct HttpServer::Callbacks {
     static MHD_Result Receive(void* self, MHD_Connection* connection, const char* path, const char* method,
                               const char* /*version*/, const char* piece, std::size_t* pieceSize, void** state)
@@ -146,28 +155,40 @@ struct HttpServer::Callbacks {
                 server.Arrived(connection);
                 return Send(connection, Backend::TooLarge());
             }
-            *state = new std::string();
+            *state = new Exchange();
             return MHD_YES;
         }
 
-        std::string& body = *static_cast<std::string*>(*state);
+        Exchange& exchange = *static_cast<Exchange*>(*state);
+        if (exchange.response)
+            return Send(connection, *std::move(exchange.response));
         if (*pieceSize > 0) {
             // One byte too many is all the backend needs to see to refuse it.
-            body.append(piece, std::min(*pieceSize, Backend::LargestBody + 1 - body.size()));
+            exchange.body.append(piece, std::min(*pieceSize, Backend::LargestBody + 1 - exchange.body.size()));
             *pieceSize = 0;
             return MHD_YES;
         }
+        if (exchange.handed)
+            return MHD_YES;
 
         // The name by which the client came is the one that works for it, whatever address we listen on.
-        const std::string from = server.Arrived(connection);
+        std::string from = server.Arrived(connection);
         const std::string_view host = Header(connection, MHD_HTTP_HEADER_HOST);
-        const std::string baseUrl = IsHostName(host) ? fmt::format("http://{}/", host) : server.m_Url;
-        return Send(connection, server.m_Backend.Handle({method, path, body, baseUrl, from}));
+        std::string baseUrl = IsHostName(host) ? fmt::format("http://{}/", host) : server.m_Url;
+        exchange.handed = true;
+        MHD_suspend_connection(connection);
+        // The library does not touch the exchange while the connection is held back, nor end it.
+        server.m_Workers.Give([&server, &exchange, connection, method = std::string(method), path = std::string(path),
+                               baseUrl = std::move(baseUrl), from = std::move(from)] {
+            exchange.response = server.m_Backend.Handle({method, path, exchange.body, baseUrl, from});
+            MHD_resume_connection(connection);
+        });
+        return MHD_YES;
     }
 
     static void Finish(void* self, MHD_Connection* connection, void** state, MHD_RequestTerminationCode /*code*/)
     {
-        delete static_cast<std::string*>(std::exchange(*state, nullptr));
+        delete static_cast<Exchange*>(std::exchange(*state, nullptr));
 
         auto& server = *static_cast<HttpServer*>(self);
         const std::scoped_lock lock(server.m_PeersMutex);
@@ -253,12 +274,12 @@ void HttpServer::Watch(const std::stop_token& stop)
 }
 
 HttpServer::HttpServer(Backend& backend, const std::string& address, const HttpLimits& limits)
-    : m_Backend(backend), m_Limits(limits)
+    : m_Backend(backend), m_Limits(limits), m_Workers(limits.workers)
 {
     const Listener listener = Listen(address);
     m_Url = listener.url;
     // clang-format off
-    m_Daemon = MHD_start_daemon(MHD_USE_EPOLL_INTERNAL_THREAD | MHD_USE_ITC, 0, nullptr, nullptr, Callbacks::Receive, this,
+    m_Daemon = MHD_start_daemon(MHD_USE_EPOLL_INTERNAL_THREAD | MHD_ALLOW_SUSPEND_RESUME, 0, nullptr, nullptr, Callbacks::Receive, this,
         MHD_OPTION_LISTEN_SOCKET, listener.socket,
         MHD_OPTION_THREAD_POOL_SIZE, Threads,
         MHD_OPTION_CONNECTION_LIMIT, limits.connections,
@@ -279,7 +300,13 @@ HttpServer::~HttpServer()
 {
     m_Watch.request_stop();
     m_Watch.join();
+    // Every connection held back must go on before the library can stop; one that arrives meanwhile is answered
+    // at once.
+    const MHD_socket listener = MHD_quiesce_daemon(m_Daemon);
+    m_Workers.Finish();
     MHD_stop_daemon(m_Daemon);
+    if (listener != MHD_INVALID_SOCKET)
+        close(listener);
     for (const Peer* peer : m_Peers)
         delete peer;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "backend/WorkQueue.h"
+
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
@@ -21,10 +23,12 @@ struct HttpLimits {
     unsigned connectionsPerAddress = 256;            // open at once from one address; 0 for no share
     std::chrono::milliseconds wholeRequest{10'000};  // from a request's first byte to its last
     unsigned idleSeconds = 60;                       // between two requests on one connection
+    unsigned workers = 32;                           // threads that answer requests once they have arrived
 };
 
 // Serves a backend over HTTP for as long as it lives. A few threads share all connections and never wait
-// for one of them, so a slow client holds up no other.
+// for one of them, so a slow client holds up no other. Requests that have arrived are answered by workers of
+// their own, so neither does a request that waits for the database, such as for a row that another holds.
 class HttpServer {
 public:
     // The address is HOST:PORT, where port 0 takes any free one. Throws std::runtime_error when it cannot listen.
@@ -39,6 +43,7 @@ public:
 
 private:
     struct Callbacks;
+    struct Exchange;
     struct Peer;
 
     // Marks the connection's request as whole, and gives its client's address.
@@ -56,6 +61,7 @@ private:
     std::set<Peer*> m_Peers;
     std::condition_variable_any m_Wake;
     std::jthread m_Watch;
+    WorkQueue m_Workers;
 };
 
 }  // namespace backend

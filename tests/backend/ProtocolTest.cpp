@@ -9,6 +9,7 @@
 #include <gmock/gmock.h>
 #include <poll.h>
 
+#include <functional>
 #include <set>
 #include <thread>
 
@@ -114,11 +115,14 @@ TEST_P(Protocol, AbsurdMembersAreRefusedAndChangeNothing)
         {"UpdateTable", R"({"Table": "T_Login", "Channel": 3})"},
         {"UpsertTable", R"({"Table": "T_Resource", "R_IDX": 1, "R_Cnt": 5})"},
         {"UpsertTable", R"({"Table": "T_EventCheck", "E_IDX": 1})"},
+        {"UpsertTable", R"({"Table": "T_AchievementChecker", "A_Category": 2, "A_Num": 10, "A_Checker": 1})"},
+        {"UpsertTable", R"({"Table": "T_AchievementChecker", "A_Category": 0, "A_Num": 10, "A_Checker": 1})"},
         {"InsertTable", R"({"Table": "T_Connection", "C_IDX": 1})"},
         {"DeleteTable", R"({"Table": "T_Hero", "H_IDX": 1})"},
         {"UpsertResource", R"({"R_IDX": 2, "R_CntPrev": 300, "R_Cnt": -301})"},
         {"UpsertResource", R"({"R_IDX": 2, "R_CntPrev": 1.7e308, "R_Cnt": 1.7e308})"},
         {"UpdateFairy", R"({"FairyAlbums": [1, [2]]})"},
+        {"UpdateFairy", R"({"FairyAlbums": [0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 9]})"},
         {"InsertMail", R"({"M_Name": 1, "M_Info": 1, "M_ItemType": 1, "M_ItemIDX": 10, "M_ItemValue": 1})"},
         {"SelectGacha", R"({"P_ID": 0, "P_Count": 12})"},
         {"SelectGacha", R"({"P_ID": 0, "P_Count": 0})"},
@@ -146,6 +150,19 @@ TEST_P(Protocol, StalledClientsHoldUpNobody)
     std::ranges::for_each(stalled, close);
 }
 
+// The reply to a request sent until it is served. An account has only a few requests under way at once, and the
+// game sends again what is refused.
+Json Served(const std::function<Json()>& send)
+{
+    for (;;) {
+        Json reply = send();
+        if (!reply.at("Check").contains("User"))
+            return reply.at("Data");
+        EXPECT_EQ(reply["Check"]["User"], "Error");
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+}
+
 TEST_P(Protocol, RacingRequestsMakeOneAccountAndLoseNoGain)
 {
     constexpr int Racers = 8;
@@ -153,11 +170,16 @@ TEST_P(Protocol, RacingRequestsMakeOneAccountAndLoseNoGain)
     std::vector<std::jthread> racers;
     for (int racer = 0; racer < Racers; ++racer)
         racers.emplace_back([this, racer] {
-            const Device shared = NewPlayer("shared");
-            const Device own = NewPlayer(std::to_string(racer));
+            std::vector<Device> devices{NewDevice("shared"), NewDevice(std::to_string(racer))};
+            for (Device& device : devices) {
+                device.account = Served([&device] { return device.TryLogin(); }).at("IDX");
+                Served([&device] { return device.Post("UpdateTable", {{"Table", "T_Login"}, {"Channel", 1}}); });
+            }
             for (int gain = 0; gain < Gains; ++gain)
-                for (const Device& device : {shared, own})
-                    device.SetPlayer({{"BattlePoint", 1}});
+                for (const Device& device : devices)
+                    Served([&device] {
+                        return device.Post("UpdateTable", {{"Table", "T_Player"}, {"BattlePoint", 1}});
+                    });
         });
     racers.clear();
 

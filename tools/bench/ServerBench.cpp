@@ -24,6 +24,7 @@
 #include <atomic>
 #include <chrono>
 #include <filesystem>
+#include <mutex>
 #include <optional>
 #include <thread>
 
@@ -154,6 +155,15 @@ public:
     Post Channel(int player, int channel) const
     {
         return Request(player, "UpdateTable", fmt::format(R"("Table":"T_Login","Channel":{})", channel));
+    }
+    // A fairy album of 3,800 rows, about as many as a 16 KB body holds.
+    Post Fairies(int player) const
+    {
+        constexpr int Rows = 3'800;
+        std::string list = "0";
+        for (int row = 1; row < Rows; ++row)
+            list += ",0";
+        return Request(player, "UpdateFairy", fmt::format(R"("FairyAlbums":[{}])", list));
     }
 
     std::string Send(const Post& post) { return m_Backend.Handle({"POST", post.path, post.body}).body; }
@@ -467,6 +477,120 @@ void ServerChannelSwapsOnPostgres(benchmark::State& state)
     state.counters["swaps_per_s"] = static_cast<double>(state.iterations() * 2 * Pairs * SwapsPerTurn) / seconds;
 }
 BENCHMARK(ServerChannelSwapsOnPostgres)->Iterations(10)->Unit(benchmark::kMillisecond);
+
+// The times of requests, one after another on one kept-open connection each, from a few threads at once.
+class Timed {
+public:
+    Timed(World& world, const std::string& url, int first, int count, std::chrono::steady_clock::duration length)
+    {
+        std::vector<std::jthread> players;
+        std::mutex mutex;
+        for (int player = first; player < first + count; ++player)
+            players.emplace_back([&, player] {
+                Client client;
+                std::vector<double> logins;
+                std::vector<double> saves;
+                const Post login = world.Login(player);
+                Post save = world.Save(player);
+                for (const auto end = std::chrono::steady_clock::now() + length;
+                     std::chrono::steady_clock::now() < end;) {
+                    logins.push_back(Seconds([&] { client.Send(url, login); }));
+                    saves.push_back(Seconds([&] { client.Send(url, save); }));
+                }
+                for (const std::string& reply : client.Replies())
+                    world.RequireServed(reply);
+                const std::scoped_lock lock(mutex);
+                m_Logins.insert(m_Logins.end(), logins.begin(), logins.end());
+                m_Saves.insert(m_Saves.end(), saves.begin(), saves.end());
+            });
+    }
+
+    // In milliseconds.
+    [[nodiscard]] double Login(double share) { return At(m_Logins, share); }
+    [[nodiscard]] double Save(double share) { return At(m_Saves, share); }
+
+private:
+    static double At(std::vector<double>& times, double share)
+    {
+        std::ranges::sort(times);
+        return 1e3 * times.at(static_cast<std::size_t>(share * static_cast<double>(times.size() - 1)));
+    }
+
+    std::vector<double> m_Logins;
+    std::vector<double> m_Saves;
+};
+
+// Connections of one player that send the same request again as soon as it is answered, whatever the answer.
+class Insistent {
+public:
+    Insistent(const std::string& url, const Post& post, int connections)
+    {
+        for (int connection = 0; connection < connections; ++connection)
+            m_Threads.emplace_back([url, post](const std::stop_token& stop) {
+                while (!stop.stop_requested()) {
+                    Client client;
+                    for (int sent = 0; sent < 100 && !stop.stop_requested(); ++sent)
+                        client.Send(url, post);
+                }
+            });
+    }
+
+private:
+    std::vector<std::jthread> m_Threads;
+};
+
+// Another player's logins and saves, side by side in one run: as usual; while one account's row is held by another
+// session, as a paused server would hold it, with that account sending saves over 16 connections (PostgreSQL
+// alone: SQLite's writer holds the whole file); and while one account sends the longest fairy album a request
+// holds, over 64 connections. Targets: p99 under 100 ms while the row is held, p50 under 250 ms in the flood.
+void ServerBesideOneAccount(benchmark::State& state)
+{
+    constexpr int Players = 16;
+    constexpr int Held = Players;
+    constexpr auto Length = std::chrono::seconds(5);
+    const bool onPostgres = state.range(0) == 1;
+
+    const ScratchSchema schema;
+    if (onPostgres && !schema.Exists()) {
+        state.SkipWithError("run under scripts/with-postgres");
+        return;
+    }
+    World world(Players + 1, onPostgres ? std::optional(schema.Url()) : std::nullopt);
+    const backend::HttpServer server(world.Server(), "127.0.0.1:0");
+
+    for ([[maybe_unused]] auto turn : state) {
+        Timed usual(world, server.Url(), 0, Players, Length);
+        state.counters["usual_login_p50_ms"] = usual.Login(0.5);
+        state.counters["usual_login_p99_ms"] = usual.Login(0.99);
+        state.counters["usual_save_p99_ms"] = usual.Save(0.99);
+
+        if (onPostgres) {
+            PGconn* holder = PQconnectdb(schema.Url().c_str());
+            PQclear(PQexec(holder, "BEGIN"));
+            PQclear(PQexec(
+                holder,
+                fmt::format("SELECT id FROM Account WHERE id = {} FOR UPDATE", backend::FirstAccount + Held).c_str()));
+            std::optional<Timed> held;
+            {
+                const Insistent waiting(server.Url(), world.Save(Held), Players);
+                held.emplace(world, server.Url(), 0, Players, Length);
+            }
+            PQclear(PQexec(holder, "ROLLBACK"));
+            PQfinish(holder);
+            state.counters["held_login_p99_ms"] = held->Login(0.99);
+            state.counters["held_save_p99_ms"] = held->Save(0.99);
+        }
+
+        std::optional<Timed> flooded;
+        {
+            const Insistent flood(server.Url(), world.Fairies(Held), 64);
+            flooded.emplace(world, server.Url(), 0, Players, Length);
+        }
+        state.counters["flood_login_p50_ms"] = flooded->Login(0.5);
+        state.counters["flood_login_p99_ms"] = flooded->Login(0.99);
+    }
+}
+BENCHMARK(ServerBesideOneAccount)->ArgName("postgres")->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kSecond);
 
 // Target for logins and saves: a ratio of at most 1.5.
 void ServerAtScale(benchmark::State& state, Post (*request)(World&, int player), bool newDay = false)
