@@ -221,6 +221,9 @@ void TutorialMgr::Stop()
     Time().SetScale(Player().GetPlaySpeed());
 }
 
+// A script that starts over after a new login may ask for what the account can no longer do, such as the
+// fairy's level-ups once the gold is gone; the overlay would then hold the player for ever. Whether the lit
+// control can be pressed is read off its look, so a control looks spent only when its press would be refused.
 bool TutorialMgr::IsStuck() const
 {
     const bool waitsForGame = m_Awaited == Await::Screen || m_Awaited == Await::Delay;
