@@ -102,13 +102,13 @@ TEST(RefusalLog, NoFloodWritesMoreThanAKilobyteASecondAndEveryRefusalIsCounted)
          [](RefusalLog& log, int n, auto at) {
              log.Failed(fmt::format("a request failed: connection {} to the database was lost", n), at);
          }},
-        {"refusals and faults at once",
+        {"a fault amid refusals",
          [](RefusalLog& log, int n, auto at) {
-             if (n % 2 == 0)
+             if (n % PerSecond == PerSecond - 1)
+                 log.Failed("a request failed: the database is shutting down", at);
+             else
                  log.Refused(fmt::format("/Out.php: Really{} is missing", n % 100), fmt::format("10.1.0.{}", n % 200),
                              at);
-             else
-                 log.Failed("a request failed: the database is shutting down", at);
          }},
     };
     for (const auto& [flood, send] : floods) {
@@ -129,8 +129,9 @@ TEST(RefusalLog, NoFloodWritesMoreThanAKilobyteASecondAndEveryRefusalIsCounted)
         }
         EXPECT_LT(bytes, std::size_t{1024} * Seconds) << flood;
         EXPECT_EQ(Told(log.lines), Seconds * PerSecond) << flood;
-        if (std::string_view(flood) == "refusals and faults at once") {
-            EXPECT_THAT(log.lines, testing::Contains(testing::HasSubstr("the database is shutting down")));
+        if (std::string_view(flood) == "a fault amid refusals") {
+            EXPECT_THAT(log.lines, testing::Contains(testing::MatchesRegex(
+                                       R"(2027-01-27 12:00:00 a request failed: the database is shutting down)")));
         }
     }
 }
