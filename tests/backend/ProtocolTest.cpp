@@ -222,6 +222,14 @@ protected:
         return {
             *m_Backend, "127.0.0.1:0", {.connections = 32, .connectionsPerAddress = 8, .wholeRequest = wholeRequest}};
     }
+
+    // Whether the log holds the text, within a few seconds: a cut is logged just after the connection closes.
+    bool Logged(std::string_view text)
+    {
+        for (int wait = 0; wait < 50 && Log().find(text) == std::string::npos; ++wait)
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        return Log().find(text) != std::string::npos;
+    }
 };
 INSTANTIATE_TEST_SUITE_P(On, SlowClients, testing::Values(Store::Sqlite), testing::PrintToStringParamName());
 
@@ -233,8 +241,9 @@ TEST_P(SlowClients, OneAddressGetsNoMoreThanItsShare)
         slow.push_back(Connect(server.Url(), "POST /Login.php HTTP/1.1\r\n", "127.0.0.2"));
     EXPECT_EQ(ClosedOf(slow, 32), 32);
     EXPECT_EQ((Device{server.Url(), "phone"}.Login()["IDX"]), 1001);
-    EXPECT_THAT(Log(), testing::HasSubstr("refused a connection beyond the 8 that one address may hold, none of them "
-                                          "idle or late (from 127.0.0.2)"));
+    EXPECT_TRUE(Logged("refused a connection beyond the 8 that one address may hold, none of them "
+                       "idle or late (from 127.0.0.2)"))
+        << Log();
     std::ranges::for_each(slow, close);
 }
 
@@ -261,7 +270,7 @@ TEST_P(SlowClients, ManyAddressesWithinTheirShareLeaveRoomForOneWithFewer)
 
     EXPECT_EQ(ClosedOf(busiest, 3), 3);
     EXPECT_EQ(ClosedOf(others, 1, 2), 0);
-    EXPECT_THAT(Log(), testing::HasSubstr("for a newer one when all 32 were taken (from 127.0.0.1"));
+    EXPECT_TRUE(Logged("for a newer one when all 32 were taken (from 127.0.0.1")) << Log();
     std::ranges::for_each(busiest, close);
     std::ranges::for_each(others, close);
 }
@@ -291,8 +300,9 @@ TEST_P(SlowClients, PlayersBehindOneAddressAreAllServed)
             ++served;
         }
     EXPECT_EQ(served, 3 * Players);
-    EXPECT_THAT(Log(), testing::HasSubstr("refused to keep an idle connection, for a newer one from its address (from "
-                                          "127.0.0.30)"));
+    EXPECT_TRUE(Logged("refused to keep an idle connection, for a newer one from its address (from "
+                       "127.0.0.30)"))
+        << Log();
     std::ranges::for_each(kept, close);
 }
 
@@ -337,7 +347,7 @@ TEST_P(SlowClients, TricklingRequestsAreDroppedAndASlowPhoneGetsIn)
     EXPECT_EQ(login["Data"]["IDX"], 1001);
 
     EXPECT_EQ(ClosedOf(slow, 32), 32);
-    EXPECT_THAT(Log(), testing::HasSubstr("had not arrived within 3000 ms of its first byte (from 127.0.0.10"));
+    EXPECT_TRUE(Logged("had not arrived within 3000 ms of its first byte (from 127.0.0.10")) << Log();
     trickling = {};
     std::ranges::for_each(slow, close);
 }
