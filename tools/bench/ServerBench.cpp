@@ -560,9 +560,9 @@ void ServerCrowds(benchmark::State& state)
 }
 BENCHMARK(ServerCrowds)->Iterations(1)->Unit(benchmark::kSecond);
 
-// Refusals that each differ in what they refuse: every member of the player's row given a value of the wrong
+// Refused requests that differ in what they refuse: every member of the player's row given a value of the wrong
 // kind, out of range or not whole, and every table's first key left out of or given as text to the table
-// endpoints.
+// endpoints. Together they make 99 kinds of refusal.
 std::vector<Post> ManyKindsOfRefusal(const World& world)
 {
     const std::array playerMembers{"Name",          "Lv",          "Exp",           "Quest",        "Temple",
@@ -641,7 +641,7 @@ void ServerLogUnderFloods(benchmark::State& state)
             const Post& post = kinds[n % kinds.size()];
             world.Server().Handle({"POST", post.path, post.body, "", "192.0.2.1"});
         });
-        state.counters["kinds"] = static_cast<double>(kinds.size());
+        state.counters["requests_cycled"] = static_cast<double>(kinds.size());
         state.counters["kinds_bytes_per_s"] = kindBytes;
         state.counters["kinds_per_s"] = kindRate;
 
