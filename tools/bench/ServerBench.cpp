@@ -94,7 +94,7 @@ public:
 
     [[nodiscard]] bool Exists() const { return !m_Server.empty(); }
 
-    // An outage as the server sees it: the database ends every session and lets no new one in. A database
+    // An outage as the server sees it: the database ends every connection and lets no new one in. A database
     // cannot be closed from inside, so this is done from another.
     void Refuse(bool refuse) const
     {
