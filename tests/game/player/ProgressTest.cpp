@@ -216,6 +216,14 @@ TEST_F(Progress, EventMissionsCountOnlyOnOpenDaysAndBoxesGoToTheMailbox)
     EXPECT_TRUE(Player().Badges().mail);
     EXPECT_TRUE(Shows(Text::RewardMailed));
     EXPECT_EQ(Sent("InsertMail.php", {"M_ItemType", "M_ItemValue"}), "[[4,2]]"_json);
+
+    // Once every mission that the day has reached is claimed, its badge goes out.
+    for (int mission = 0; mission < Tables().GetEventCount(); ++mission) {
+        if (Tables().GetEventDailyType(mission) == 2 && !Player().GetEventCheck(mission) &&
+            Player().GetEventValueFromIDX(mission) >= Tables().GetEventAchivementValue(mission))
+            Player().CompleteEventCheck(mission);
+    }
+    EXPECT_FALSE(Player().GetEventCheckable(2)) << "the day's badge outlived its claims";
 }
 
 TEST_F(Progress, TheTempleGradeFollowsItsOfferings)
@@ -223,7 +231,7 @@ TEST_F(Progress, TheTempleGradeFollowsItsOfferings)
     EXPECT_EQ(Player().GetTempleGrade(), 0);
     Player().SetTemple(1);
     for (const auto& [offered, grade] :
-         {std::pair{11, 0}, {12, 1}, {20, 1}, {21, 2}, {29, 3}, {35, 4}, {38, 5}, {99, 5}}) {
+         {std::pair{11, 0}, {12, 1}, {20, 1}, {21, 2}, {28, 2}, {29, 3}, {34, 3}, {35, 4}, {37, 4}, {38, 5}, {99, 5}}) {
         Player().SetResource(Tables().GetTempleResource(1), offered);
         EXPECT_EQ(Player().GetTempleGrade(), grade) << offered;
     }

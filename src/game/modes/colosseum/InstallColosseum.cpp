@@ -16,7 +16,7 @@ namespace game {
 void InstallColosseum(Node& parent)
 {
     AddManager<OpponentMgr>(parent, "Opponents");
-    AddPopup<ColosseumInfoMgr>(parent, "colosseum/ColosseumInfo");
+    AddPopup<ColosseumInfoMgr>(parent, "colosseum/ColosseumInfo", BackKey::Holds);
     AddPopup<ColosseumHelpMgr>(parent, "colosseum/ColosseumHelp");
     AddPopup<OpponentListMgr>(parent, "colosseum/OpponentList");
     Scenes().Register(SceneName::Colosseum, [](Node& scene) {

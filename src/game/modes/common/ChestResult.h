@@ -2,10 +2,9 @@
 
 #include "game/core/Popup.h"
 #include "game/core/Reward.h"
+#include "game/tables/display/RewardIcon.h"
 
 namespace game {
-
-class RewardIcon;
 
 // The end of a battle whose winner picks one of three chests. The prize is drawn before the choice, and the ticket
 // is spent only with it. The game stands still until a chest is opened or the popup is closed.
@@ -23,6 +22,10 @@ protected:
         std::string_view openSprite;
         int ticket = -1;
         int points = 0;
+        // Whether a tap on the prize explains it.
+        RewardIcon::Tap prizeTap = RewardIcon::Tap::Through;
+        // Whether a lost battle shows the picture of defeat over its words.
+        bool lostPicture = true;
     };
 
     explicit ChestResult(const Terms& terms) : m_Terms(terms) {}
