@@ -32,11 +32,12 @@ int Connect(const std::string& url, std::string_view bytes, const std::string& f
     return connection;
 }
 
-// How many of the connections the server has closed, waiting until there are at least as many as expected.
-int ClosedOf(const std::vector<int>& connections, int expected)
+// How many of the connections the server has closed, waiting until there are at least as many as expected, for
+// up to so many tenths of a second.
+int ClosedOf(const std::vector<int>& connections, int expected, int patience = 100)
 {
     std::set<int> closed;
-    for (int wait = 0; wait < 100 && std::ssize(closed) < expected; ++wait) {
+    for (int wait = 0; wait < patience && std::ssize(closed) < expected; ++wait) {
         std::vector<pollfd> open;
         for (const int connection : connections)
             if (!closed.contains(connection))
@@ -48,6 +49,37 @@ int ClosedOf(const std::vector<int>& connections, int expected)
                 closed.insert(polled.fd);
     }
     return static_cast<int>(closed.size());
+}
+
+// Whether a request for the server list is answered on a connection that stays open, as the game's are.
+bool Answered(int connection)
+{
+    const std::string_view request = "GET /serverlist HTTP/1.1\r\nHost: game\r\n\r\n";
+    if (send(connection, request.data(), request.size(), MSG_NOSIGNAL) != std::ssize(request))
+        return false;
+    const timeval patience{.tv_sec = 10};
+    setsockopt(connection, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+    std::string reply;
+    std::array<char, 4096> bytes{};
+    for (ssize_t got = 0; (got = recv(connection, bytes.data(), bytes.size(), 0)) > 0;) {
+        reply.append(bytes.data(), got);
+        const std::size_t head = reply.find("\r\n\r\n");
+        const std::size_t length = reply.find("Content-Length: ");
+        if (head != std::string::npos && length != std::string::npos &&
+            reply.size() >= head + 4 + std::stoul(reply.substr(length + std::strlen("Content-Length: "))))
+            return reply.starts_with("HTTP/1.1 200");
+    }
+    return false;
+}
+
+// A connection from the address whose first request has been answered, or -1.
+int Kept(const std::string& url, const std::string& from)
+{
+    const int connection = Connect(url, "", from);
+    if (Answered(connection))
+        return connection;
+    close(connection);
+    return -1;
 }
 
 TEST_P(Protocol, TheServerListLeadsToTablesThatMatchTheirChecksums)
@@ -140,6 +172,17 @@ TEST_P(Protocol, AbsurdMembersAreRefusedAndChangeNothing)
     EXPECT_THAT(Log(), testing::Not(testing::HasSubstr(phone.uuid)));
 }
 
+// The count comes once the second is over, although nothing more is refused.
+TEST_P(Protocol, TheCountOfABurstOfRefusalsIsWrittenAsItsSecondEnds)
+{
+    const Device phone = NewPlayer("phone");
+    for (int refusal = 0; refusal < 3; ++refusal)
+        EXPECT_EQ(phone.Verdict("Out", {{"Really", true}}), "Error");
+    for (int wait = 0; wait < 50 && Log().find("more in the same second") == std::string::npos; ++wait)
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_THAT(Log(), testing::ContainsRegex(R"(\(from 127\.0\.0\.1, [12] more in the same second\))"));
+}
+
 TEST_P(Protocol, StalledClientsHoldUpNobody)
 {
     std::vector<int> stalled;
@@ -201,6 +244,14 @@ protected:
         return {
             *m_Backend, "127.0.0.1:0", {.connections = 32, .connectionsPerAddress = 8, .wholeRequest = wholeRequest}};
     }
+
+    // Whether the log holds the text, within a few seconds: a cut is logged just after the connection closes.
+    bool Logged(std::string_view text)
+    {
+        for (int wait = 0; wait < 50 && Log().find(text) == std::string::npos; ++wait)
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        return Log().find(text) != std::string::npos;
+    }
 };
 INSTANTIATE_TEST_SUITE_P(On, SlowClients, testing::Values(Store::Sqlite), testing::PrintToStringParamName());
 
@@ -212,7 +263,69 @@ TEST_P(SlowClients, OneAddressGetsNoMoreThanItsShare)
         slow.push_back(Connect(server.Url(), "POST /Login.php HTTP/1.1\r\n", "127.0.0.2"));
     EXPECT_EQ(ClosedOf(slow, 32), 32);
     EXPECT_EQ((Device{server.Url(), "phone"}.Login()["IDX"]), 1001);
+    EXPECT_TRUE(Logged("refused a connection beyond the 8 that one address may hold, none of them "
+                       "idle or late (from 127.0.0.2)"))
+        << Log();
     std::ranges::for_each(slow, close);
+}
+
+// Many addresses that each keep within their share fill every slot. A newcomer from an address with fewer takes
+// the place of a connection of the address that holds the most.
+TEST_P(SlowClients, ManyAddressesWithinTheirShareLeaveRoomForOneWithFewer)
+{
+    const HttpServer server = Start(std::chrono::minutes(1));
+    std::vector<int> busiest;
+    std::vector<int> others;
+    for (int client = 0; client < 32; ++client) {
+        const int host = client < 16 ? 10 + client % 2 : 12 + client % 4;  // two addresses of 8, four of 4
+        const int trickling = Kept(server.Url(), fmt::format("127.0.0.{}", host));
+        constexpr std::string_view FirstLine = "POST /Login.php HTTP/1.1\r\n";
+        send(trickling, FirstLine.data(), FirstLine.size(), MSG_NOSIGNAL);
+        (client < 16 ? busiest : others).push_back(trickling);
+    }
+
+    others.push_back(Kept(server.Url(), "127.0.0.20"));
+    others.push_back(Kept(server.Url(), "127.0.0.21"));
+    EXPECT_THAT(others, testing::Not(testing::Contains(-1)));
+    const Json login = Device{server.Url(), "phone"}.TryLogin();
+    EXPECT_EQ(login.value("Data", Json::object()).value("IDX", 0), 1001);
+
+    EXPECT_EQ(ClosedOf(busiest, 3), 3);
+    EXPECT_EQ(ClosedOf(others, 1, 2), 0);
+    EXPECT_TRUE(Logged("for a newer one when all 32 were taken (from 127.0.0.1")) << Log();
+    std::ranges::for_each(busiest, close);
+    std::ranges::for_each(others, close);
+}
+
+// Players behind one address, one more than its share, each with a connection that it keeps open and sends on
+// again and again. Each time one finds its connection closed, it opens another, as the game does.
+TEST_P(SlowClients, PlayersBehindOneAddressAreAllServed)
+{
+    constexpr int Players = 9;
+    const HttpServer server = Start(std::chrono::minutes(1));
+    std::vector<int> kept;
+    for (int player = 0; player < Players; ++player)
+        kept.push_back(Kept(server.Url(), "127.0.0.30"));
+    EXPECT_THAT(kept, testing::Not(testing::Contains(-1)));
+    EXPECT_EQ(ClosedOf(kept, 1), 1);
+    EXPECT_EQ(ClosedOf({kept.front()}, 1, 1), 1) << "the oldest idle connection goes first";
+
+    int served = 0;
+    for (int round = 0; round < 3; ++round)
+        for (int& connection : kept) {
+            if (!Answered(connection)) {
+                close(connection);
+                connection = Kept(server.Url(), "127.0.0.30");
+                served += connection != -1 ? 1 : 0;
+                continue;
+            }
+            ++served;
+        }
+    EXPECT_EQ(served, 3 * Players);
+    EXPECT_TRUE(Logged("refused to keep an idle connection, for a newer one from its address (from "
+                       "127.0.0.30)"))
+        << Log();
+    std::ranges::for_each(kept, close);
 }
 
 // Hosts that trickle bytes into every connection are dropped once their requests are late, and a phone that
@@ -256,7 +369,7 @@ TEST_P(SlowClients, TricklingRequestsAreDroppedAndASlowPhoneGetsIn)
     EXPECT_EQ(login["Data"]["IDX"], 1001);
 
     EXPECT_EQ(ClosedOf(slow, 32), 32);
-    EXPECT_THAT(Log(), testing::HasSubstr("had not arrived within 3000 ms of its first byte (from 127.0.0.10"));
+    EXPECT_TRUE(Logged("had not arrived within 3000 ms of its first byte (from 127.0.0.10")) << Log();
     trickling = {};
     std::ranges::for_each(slow, close);
 }
