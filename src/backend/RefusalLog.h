@@ -24,9 +24,10 @@ public:
     using Clock = std::chrono::system_clock;
 
     // Faults and refusals each have a budget of their own, so that a flood of refusals cannot hide a fault. A
-    // burst may take ten seconds' worth at once, so that a few refusals in a row are all seen as they come.
+    // burst may take two seconds' worth at once, so that a few refusals in a row are all seen as they come, while
+    // the first seconds of a flood still stay within the log's kilobyte a second.
     static constexpr double BytesPerSecond = 300;
-    static constexpr double MostBytes = 10 * BytesPerSecond;
+    static constexpr double MostBytes = 2 * BytesPerSecond;
     static constexpr auto CountsEvery = std::chrono::seconds(10);
     static constexpr std::size_t LongestCounts = 1000;  // bytes in the line of counts
     static constexpr std::size_t LongestKind = 200;     // bytes of a kind; the rest is cut off

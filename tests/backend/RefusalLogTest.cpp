@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
+#include <numeric>
 
 #include <functional>
 #include <regex>
@@ -102,6 +103,13 @@ TEST(RefusalLog, NoFloodWritesMoreThanAKilobyteASecondAndEveryRefusalIsCounted)
          [](RefusalLog& log, int n, auto at) {
              log.Failed(fmt::format("a request failed: connection {} to the database was lost", n), at);
          }},
+        {"faults and refusals at once, as when the database goes away under hostile traffic",
+         [](RefusalLog& log, int n, auto at) {
+             if (n % 2 == 0)
+                 log.Failed(fmt::format("a request failed: connection {} to the database was lost", n), at);
+             else
+                 log.Refused(fmt::format("/UpdateTable.php: Column{} is not a number", n % 160), "192.0.2.1", at);
+         }},
         {"a fault amid refusals",
          [](RefusalLog& log, int n, auto at) {
              if (n % PerSecond == PerSecond - 1)
@@ -122,12 +130,20 @@ TEST(RefusalLog, NoFloodWritesMoreThanAKilobyteASecondAndEveryRefusalIsCounted)
             }
             refusals.Tick(At(Seconds + 11));
         }
-        std::size_t bytes = 0;
+        // Bytes by the second that each line is stamped with, so that no ten seconds, the first of the flood
+        // among them, take more than a kilobyte a second.
+        constexpr int Window = 10;
+        std::vector<std::size_t> bytes(Seconds + 2 * Window);
         for (const std::string& line : log.lines) {
-            EXPECT_THAT(line, testing::MatchesRegex(R"(2027-01-27 12:0[0-9]:[0-9][0-9] .*)")) << flood;
-            bytes += line.size() + 1;
+            ASSERT_THAT(line, testing::MatchesRegex(R"(2027-01-27 12:0[0-9]:[0-9][0-9] .*)")) << flood;
+            const int second = std::stoi(line.substr(14, 2)) * 60 + std::stoi(line.substr(17, 2));
+            bytes.at(second) += line.size() + 1;
         }
-        EXPECT_LT(bytes, std::size_t{1024} * Seconds) << flood;
+        for (std::size_t start = 0; start + Window <= bytes.size(); ++start) {
+            const auto from = bytes.begin() + static_cast<std::ptrdiff_t>(start);
+            EXPECT_LT(std::accumulate(from, from + Window, std::size_t{0}), std::size_t{1024} * Window)
+                << flood << ", from second " << start;
+        }
         EXPECT_EQ(Told(log.lines), Seconds * PerSecond) << flood;
         if (std::string_view(flood) == "a fault amid refusals") {
             EXPECT_THAT(log.lines, testing::Contains(testing::MatchesRegex(
