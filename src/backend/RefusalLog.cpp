@@ -94,12 +94,24 @@ void RefusalLog::Failed(std::string_view fault, Clock::time_point now)
 void RefusalLog::Tick(Clock::time_point now)
 {
     const std::scoped_lock lock(m_Mutex);
-    EndSeconds(now, false);
+    EndSeconds(InOrder(now), false);
+}
+
+// Callers on several threads read the clock before they wait for the lock, so their times come a little out of
+// order; taken as they come, every step back and forth would fill the budget again. A time more than a second
+// behind the latest is the clock set back, and is taken as it is.
+RefusalLog::Clock::time_point RefusalLog::InOrder(Clock::time_point now)
+{
+    if (now < m_Latest && m_Latest - now < std::chrono::seconds(1))
+        return m_Latest;
+    m_Latest = now;
+    return now;
 }
 
 void RefusalLog::Note(std::string line, std::string_view address, bool isFault, Clock::time_point now)
 {
     const std::scoped_lock lock(m_Mutex);
+    now = InOrder(now);
     EndSeconds(now, false);
 
     Key key(std::move(line), address);

@@ -67,6 +67,7 @@ private:
         std::int64_t more = 0;  // after the one written
     };
 
+    Clock::time_point InOrder(Clock::time_point now);
     void Note(std::string line, std::string_view address, bool isFault, Clock::time_point now);
     void EndSeconds(Clock::time_point now, bool all);
     void WriteCounts(Clock::time_point now);
@@ -79,6 +80,7 @@ private:
     Budget m_Faults;
     std::map<std::string, std::int64_t, std::less<>> m_LeftOut;  // by line, for as many kinds as fit
     std::int64_t m_LeftOutUnnamed = 0;                           // of the kinds that did not fit
+    Clock::time_point m_Latest;                                  // of the times told so far
     Clock::time_point m_CountsSince;
     Clock::time_point m_CountsDue;
 };

@@ -110,6 +110,11 @@ TEST(RefusalLog, NoFloodWritesMoreThanAKilobyteASecondAndEveryRefusalIsCounted)
              else
                  log.Refused(fmt::format("/UpdateTable.php: Column{} is not a number", n % 160), "192.0.2.1", at);
          }},
+        {"threads whose times reach the log a little out of order",
+         [](RefusalLog& log, int n, auto at) {
+             log.Refused(fmt::format("/UpdateTable.php: Column{} is not a number", n % 160), "192.0.2.1",
+                         n % 2 == 0 ? at : at + std::chrono::milliseconds(5));
+         }},
         {"a fault amid refusals",
          [](RefusalLog& log, int n, auto at) {
              if (n % PerSecond == PerSecond - 1)
