@@ -134,6 +134,8 @@ TEST_P(Protocol, WhatIsNoRequestGetsAnHttpRefusal)
 TEST_P(Protocol, AbsurdMembersAreRefusedAndChangeNothing)
 {
     const std::pair<const char*, const char*> cases[] = {
+        // First, so that its line comes within the log's burst.
+        {"SelectGacha", R"({"P_ID": 0, "P_Count": 12})"},
         {"UpdateTable", R"({"Table": "Account", "channel": 2})"},
         {"UpdateTable", R"({"Table": "T_Player", "Stage": 9, "Lv = 1, Exp": 5})"},
         {"UpdateTable", R"({"Table": "T_Player", "Stage": 9, "BattlePoint": -1})"},
@@ -156,7 +158,6 @@ TEST_P(Protocol, AbsurdMembersAreRefusedAndChangeNothing)
         {"UpdateFairy", R"({"FairyAlbums": [1, [2]]})"},
         {"UpdateFairy", R"({"FairyAlbums": [0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 9]})"},
         {"InsertMail", R"({"M_Name": 1, "M_Info": 1, "M_ItemType": 1, "M_ItemIDX": 10, "M_ItemValue": 1})"},
-        {"SelectGacha", R"({"P_ID": 0, "P_Count": 12})"},
         {"SelectGacha", R"({"P_ID": 0, "P_Count": 0})"},
         {"SelectGacha", R"({"P_ID": 9, "P_Count": 1})"},
         {"SelectRanking", R"({"R_Type": 4, "Channel": 1})"},
