@@ -510,11 +510,18 @@ void ServerCrowds(benchmark::State& state)
     constexpr double Patience = 1;  // seconds that a login may take
     const std::string behindOne = "127.0.2.1";
 
+    const bool onPostgres = state.range(0) == 1;
+
     if (!AllowConnections(Hosts * PerHost + Players)) {
         state.SkipWithError("the limit on open files is too low for so many connections");
         return;
     }
-    World world(Players + 1);
+    const ScratchSchema schema;
+    if (onPostgres && !schema.Exists()) {
+        state.SkipWithError("run under scripts/with-postgres");
+        return;
+    }
+    World world(Players + 1, onPostgres ? std::optional(schema.Url()) : std::nullopt);
     const backend::HttpServer server(world.Server(), "127.0.0.1:0");
 
     std::atomic<int> saves = 0;
@@ -568,7 +575,7 @@ void ServerCrowds(benchmark::State& state)
     state.counters["dropped_per_s"] = dropped / seconds;
     state.counters["log_bytes_per_s"] = static_cast<double>(logBytes) / seconds;
 }
-BENCHMARK(ServerCrowds)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(ServerCrowds)->ArgName("postgres")->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kSecond);
 
 // Refused requests that differ in what they refuse: every member of the player's row given a value of the wrong
 // kind, out of range or not whole, and every table's first key left out of or given as text to the table
