@@ -4,7 +4,11 @@
 #include "game/core/OneButtonMgr.h"
 #include "game/core/PopupMgr.h"
 #include "game/core/TwoButtonMgr.h"
+#include "game/tables/CSVMgr.h"
+#include "game/tables/display/ToolTipMgr.h"
+#include "game/tables/items/ItemTable.h"
 #include "playtest/Driver.h"
+#include "playtest/Finger.h"
 #include "text/common.h"
 
 #include <gmock/gmock.h>
@@ -92,6 +96,15 @@ TEST_F(CorePopups, ClearingTheStackCancelsFromTheTopDown)
     Run("gone Message 0\n gone Confirm 0");
 }
 
+// Dropped from the stack unclosed, it would stay on the screen where neither the stack nor the back key finds it.
+TEST_F(CorePopups, ClearingTheStackAlsoClosesWhatAPopupOpensAsItCloses)
+{
+    ShowMessage("Below", [this] { AskToConfirm("Opened on the way", Note("confirmed"), Note("cancelled")); });
+    PopupMgr::Instance()->ClearPopup();
+    EXPECT_THAT(log, ElementsAre("cancelled"));
+    Run("gone Message 0\n gone Confirm 0\n expect /popups []");
+}
+
 TEST_F(CorePopups, AFadeEitherWayRunsInGameTimeAndOnlyItsLastCallback)
 {
     using Fade = void (FadeMgr::*)(float, Callback);
@@ -105,6 +118,51 @@ TEST_F(CorePopups, AFadeEitherWayRunsInGameTimeAndOnlyItsLastCallback)
         Time().SetScale(1);
         Run("wait 1.1");
         EXPECT_THAT(log, ElementsAre("done"));
+    }
+}
+
+TEST_F(CorePopups, ARewardAmountIsRoundedOnlyUnderAMessageRow)
+{
+    constexpr int Boost = 1;  // double speed
+    const struct {
+        Reward reward;
+        bool messageRow;
+        std::string amount;
+    } cases[] = {
+        {{RewardType::Item, ItemId::Gold, 200'000}, true, "200A"},
+        {{RewardType::Item, ItemId::Diamond, 200'000}, true, "200000"},
+        {{RewardType::Item, ItemId::Diamond, 2.5}, true, "3"},  // halves away from zero
+        {{RewardType::Item, ItemId::Diamond, 2.5}, false, "2.5"},
+        {{RewardType::BattleSpeed, Boost, 3661}, true, "1h 1m "},  // at most two units
+    };
+    for (const auto& each : cases) {
+        if (each.messageRow)
+            ShowReward(each.reward);
+        else
+            OneButtonMgr::Instance()->Show(nullptr, Text::Ok, Text::Notice, "Ready-made", each.reward);
+        EXPECT_EQ(playtest::Finger::Look("Prize/Amount").text, each.amount) << each.reward.count;
+    }
+}
+
+TEST_F(CorePopups, ATooltipOpensTowardsTheMiddleAndNamesTheKind)
+{
+    const int shard = Tables().GetItemCnt() - 1;
+    ASSERT_EQ(Tables().GetItemType(shard), ItemType::Piece);
+    const struct {
+        Reward reward;
+        Vec2 touch, window;
+        std::string kind;
+    } cases[] = {
+        {{RewardType::Item, shard, 1}, {0, 0}, {-150, -150}, "Hero shard"},
+        {{RewardType::Item, ItemId::Scroll, 1}, {-1, 200}, {149, 50}, "Item"},
+        {{RewardType::Artifact, 0, 1}, {300, -0.5f}, {150, 149.5f}, "Artifact"},
+        {{RewardType::RewardBox, 0, 1}, {-300, -200}, {-150, -50}, "Chest"},
+    };
+    for (const auto& each : cases) {
+        ToolTipMgr::Instance()->Show(each.touch, each.reward.type, each.reward.id);
+        EXPECT_EQ(playtest::Finger::Look("ToolTip/Window/Kind").text, each.kind);
+        EXPECT_EQ(playtest::Finger::Look("ToolTip/Window").widget->GetPosition(), each.window) << each.kind;
+        ToolTipMgr::Instance()->Click_Close();
     }
 }
 

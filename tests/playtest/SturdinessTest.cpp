@@ -115,7 +115,8 @@ TEST_P(Sturdiness, AClockSetBackOrFarAheadBreaksNothing)
         driver.Run(fmt::format("clock {}\n monkey 100\n expect /missing []\n kill\n login\n expect /restarts 0", jump));
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, Sturdiness, testing::Values(1, 2));
+INSTANTIATE_TEST_SUITE_P(Seeds, Sturdiness, testing::Values(1, 2),
+                         [](const testing::TestParamInfo<int>& seed) { return "Seed" + std::to_string(seed.param); });
 
 // The real server program under the game, killed without warning at random and started again on the same
 // database. A kill may come just after any answer, with more requests waiting, or while all has been answered.
@@ -227,7 +228,8 @@ TEST_P(CrashingServer, DISABLED_ThroughAHundredRounds)
     PlayRounds(100);
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, CrashingServer, testing::Values(1, 2));
+INSTANTIATE_TEST_SUITE_P(Seeds, CrashingServer, testing::Values(1, 2),
+                         [](const testing::TestParamInfo<int>& seed) { return "Seed" + std::to_string(seed.param); });
 
 }  // namespace
 }  // namespace game

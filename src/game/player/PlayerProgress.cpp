@@ -142,8 +142,10 @@ void PlayerMgr::AddResurrection()
 
 int PlayerMgr::GetRebirthStage() const
 {
-    return static_cast<int>(GetPlayerSkillBuff(AbilityType::RebirthStage) / PerMille *
-                            static_cast<float>(m_Progress.stage));
+    // Multiplied before it is divided: a share such as 0.26 has no exact float, and taken first it would
+    // keep one stage too few where the product is a whole number.
+    return static_cast<int>(static_cast<float>(m_Progress.stage) * GetPlayerSkillBuff(AbilityType::RebirthStage) /
+                            PerMille);
 }
 
 RebirthStones PlayerMgr::GetReceivableResurrectionStone(RebirthBonus extras) const

@@ -331,6 +331,16 @@ TEST_F(Fight, TheHiddenCloseUpGoesOnFollowingTheLastCaster)
     EXPECT_EQ(closeUp.LocalPosition(), Hero().GetNode().LocalPosition());
 }
 
+// The first temple, whose grades strike for 100 to 500, served with these offerings, on stage 40.
+void ServeTemple(int offerings)
+{
+    Sandbox::Load("Temple", "0,14,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,100,200,300,400,500,0,0,0,0,0,24\n");
+    Player().SetTemple(0, Post::No);
+    Player().SetResource(14, offerings);
+    Player().SetStage(40, Post::No);
+    Scenes().Root().AddChild("Temple").Add<TempleSkill>();
+}
+
 TEST_F(Fight, TheTempleStrikesTwoSecondsAfterATapAndThenCoolsDown)
 {
     Begin({0, 1, 2, -1});
@@ -338,11 +348,7 @@ TEST_F(Fight, TheTempleStrikesTwoSecondsAfterATapAndThenCoolsDown)
         Player().SetHero(hero, {.lv = 10 + hero * hero, .grade = 0, .awaken = 0});
         Units().SetStatus(hero);
     }
-    Load("Temple", "0,14,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,100,200,300,400,500,0,0,0,0,0,24\n");
-    Player().SetTemple(0, Post::No);
-    Player().SetResource(14, 29);
-    Player().SetStage(40, Post::No);
-    Scenes().Root().AddChild("Temple").Add<TempleSkill>();
+    ServeTemple(29);
     const EnemyMgr& enemy = Spawn(0, {0, 0, 40});
     driver.Run("tap UserSkill");
     EXPECT_FALSE(Units().GetTempleSkill()) << "no fight has begun";
@@ -367,6 +373,24 @@ TEST_F(Fight, WanderingStaysOnTheGridAndNeverTurnsBack)
         ASSERT_LT(glm::distance(map.At(here).centre + heading, map.At(step.cell).centre), 0.001f);
         ASSERT_NE(map.At(step.cell).number, map.At(previous).number);
         previous = std::exchange(here, step.cell);
+    }
+}
+
+TEST_F(Fight, TheTempleStrikesHarderWithEveryRebirth)
+{
+    Begin({0, -1, -1, -1});
+    Player().SetHero(0, {.lv = 10, .grade = 0, .awaken = 0});
+    Units().SetStatus(0);
+    ServeTemple(12);
+    const EnemyMgr& enemy = Spawn(0, {0, 0, 40});
+    Controller().BattleStart();
+    // Grade 1 gives 100, the average level 10 and the stage 40: 150 before the rebirths' share.
+    for (const auto& [rebirths, damage] : {std::pair{0, 150}, {4, 151}, {13, 153}}) {
+        Player().SetResurrection(rebirths);
+        const double before = enemy.GetRemainHP();
+        driver.GetRig().GetDevice().now += 60;
+        driver.Run("tap UserSkill\n wait 2.5");
+        EXPECT_EQ(before - enemy.GetRemainHP(), damage) << rebirths << " rebirths";
     }
 }
 

@@ -146,5 +146,31 @@ TEST_F(Rules, ATallyIsPaidAndEmptiedOnlyWhenItIsAboveNothing)
     EXPECT_EQ(Player().GetResource(ItemId::Gold), gold + 3);
 }
 
+// With hit points from a buff, a hero's cap leaves them out and an enemy's counts them, and either way the
+// buff's share lies above what the cap sets.
+TEST_F(Rules, AHealUnderAnHpBuffIsCappedDifferentlyForHeroAndEnemy)
+{
+    Begin({0, -1, -1, -1});
+    Unit& hero = Hero();
+    Unit& enemy = Spawn(0, {5, 0, 0});
+    const struct {
+        Unit& unit;
+        double wound, heal, aboveMax;  // heal is the base of a 50 % heal, with the buff's 500 below the maximum
+    } cases[] = {
+        {hero, 0, 600, 300},  {hero, 0, 4000, 500},  {hero, 700, 600, -400},
+        {enemy, 0, 600, 500}, {enemy, 0, 4000, 500}, {enemy, 700, 600, -400},
+    };
+    for (const auto& each : cases) {
+        each.unit.SetDamage(Hit(1e6, Mend));
+        each.unit.SetDamage(Hit(0, Vigour));
+        if (each.wound > 0)
+            each.unit.SetDamage(Hit(each.wound));
+        each.unit.SetDamage(Hit(each.heal, Mend));
+        EXPECT_EQ(each.unit.GetRemainHP(), each.unit.GetMaxHP() + each.aboveMax)
+            << (&each.unit == &hero ? "hero" : "enemy") << " wounded " << each.wound << ", healed " << each.heal / 2;
+        rig.Run(3);
+    }
+}
+
 }  // namespace
 }  // namespace game

@@ -2,13 +2,17 @@
 #include "engine/scene/ParticleSystem.h"
 #include "engine/ui/Inspector.h"
 #include "game/battle/UnitMgr.h"
+#include "game/core/PopupMgr.h"
 #include "game/core/ScriptedDice.h"
 #include "game/core/SystemMgr.h"
 #include "game/heroes/artifacts/ArtifactMgr.h"
 #include "game/heroes/artifacts/FusionRule.h"
+#include "game/heroes/details/HeroAwakeEffectMgr.h"
 #include "game/heroes/details/HeroInfoMgr.h"
 #include "game/heroes/inventory/InventoryMgr.h"
+#include "game/heroes/levels/HeroAndFairyMgr.h"
 #include "game/heroes/party/HeroListMgr.h"
+#include "game/meta/gacha/SummonEffectMgr.h"
 #include "game/player/PlayerMgr.h"
 #include "game/server/NetworkMgr.h"
 #include "game/tables/CSVMgr.h"
@@ -281,13 +285,91 @@ INSTANTIATE_TEST_SUITE_P(
                     Fusion{.composes = true, .withScroll = true, .rollAboveChance = -1, .succeeds = true},
                     Fusion{.composes = true, .withScroll = true, .rollAboveChance = 0, .succeeds = false}));
 
-TEST_F(HeroScreens, AnItemsDetailIsItsDescriptionAlone)
+TEST_F(HeroScreens, TheOfferingsDetailNamesTheServedTemplesNextDonation)
 {
     Player().AddResource(ItemId::Offering, 1);
-    Player().SetTemple(0);
+    Player().SetTemple(2);
+    Player().AddResource(Tables().GetTempleResource(2), 12);
+    ASSERT_EQ(Player().GetTempleGrade(), 1);
     InventoryMgr::Instance()->Show();
     m_Game.Run("until Chosen/Info 0");
-    EXPECT_EQ(playtest::Finger::Look("Chosen/Info").text, Tables().GetItemDescription(ItemId::Offering));
+    EXPECT_EQ(playtest::Finger::Look("Chosen/Info").text,
+              Format(Tables().GetItemDescription(ItemId::Offering), Tables().GetTempleStep(2, 1), 2));
+    EXPECT_THAT(playtest::Finger::Look("Chosen/Info").text, testing::Not(testing::HasSubstr("{")));
+}
+
+TEST_F(HeroScreens, TheFairyPaysWhenItsCycleHasRunItsFullLength)
+{
+    ASSERT_GE(Player().GetFairyLv(), 0);
+    const double cycle = Player().GetFairyTime();  // whole seconds, so that every time below is exact
+    ASSERT_EQ(cycle, std::trunc(cycle));
+    for (const auto& [short_, paid] : {std::pair{1 / 64.0, false}, {0.0, true}, {-1 / 64.0, true}}) {
+        const double now = SystemMgr::GetTimestamp();
+        Player().SetFairyWorkTime(now - (cycle - short_));
+        ASSERT_EQ(now - Player().GetFairyWorkTime(), cycle - short_);
+        const double gold = Player().GetResource(ItemId::Gold);
+        HeroAndFairyMgr::Instance()->Update();
+        EXPECT_EQ(Player().GetResource(ItemId::Gold) - gold, paid ? Player().GetFairyReward() : 0)
+            << short_ << " s short of the cycle";
+        EXPECT_EQ(Player().GetFairyWorkTime(), paid ? now : now - (cycle - short_)) << "a paid cycle starts anew";
+    }
+}
+
+TEST_F(HeroScreens, OnlyTheFifthAwakeningIsPresentedAsASummon)
+{
+    ASSERT_GE(Tables().GetHeroMaxAwaken(Aldric), 5);
+    for (const auto& [from, summoned] : {std::pair{3, false}, {4, true}}) {
+        Player().SetHero(Aldric, {.lv = 0, .grade = 0, .awaken = from});
+        Player().AddResource(Tables().GetAwakenItem(Aldric), Player().GetHeroAwakenCost(Aldric));
+        HeroInfoMgr::Instance()->Show(Aldric);
+        m_Game.Run("tap Window/Awaken\ntap Window/Ok");
+        EXPECT_EQ(Player().GetHeroAwaken(Aldric), from + 1);
+        EXPECT_EQ(SummonEffectMgr::Instance()->GetIsVisible(), summoned) << "awakened to " << from + 1;
+        EXPECT_EQ(HeroAwakeEffectMgr::Instance()->IsOpen(), !summoned) << "awakened to " << from + 1;
+        PopupMgr::Instance()->ClearPopup();
+        m_Game.Run("wait 10");
+    }
+}
+
+TEST_F(HeroScreens, WearingBeyondTheUsableRowsIsRefusedAndSaysWhetherMoreWillOpen)
+{
+    const struct {
+        int rebirths, worn;
+        std::string answer;
+    } cases[] = {
+        {5, 2, "Every fifth rebirth opens another place."},  // two rows
+        {19, 4, "Every fifth rebirth opens another place."},
+        {20, 5, "You are wearing five artifacts already."},
+        {20, 4, "You are now wearing the artifact."},
+    };
+    m_Game.Run("give artifact 0\ngive artifact 0\ngive artifact 0\ngive artifact 0\ngive artifact 0\ngive "
+               "artifact 0");
+    for (const auto& each : cases) {
+        Player().SetResurrection(each.rebirths);
+        for (int position = 0; position < Player().GetArtifactCnt(); ++position)
+            Player().SetArtifactEquip(Player().GetArtifactIDX(position), position < each.worn ? 1 : 0);
+        InventoryMgr::Instance()->Show();
+        for (int row = 0; playtest::Finger::Look("Chosen/Use").text != "Wear"; ++row)
+            m_Game.Run(fmt::format("tap Inventory/Popup/Window/List/{}", row));
+        m_Game.Run("tap Chosen/Use\ntap Confirm/Popup/Window/Ok\nwait 0.2");
+        EXPECT_THAT(playtest::Finger::Look("Message/Popup/Window/Plain/Info").text, testing::HasSubstr(each.answer))
+            << each.worn << " worn after " << each.rebirths << " rebirths";
+        EXPECT_EQ(Player().GetArtifactEquipCnt(), each.worn + (each.answer.starts_with("You are now") ? 1 : 0));
+        PopupMgr::Instance()->ClearPopup();
+    }
+}
+
+TEST_F(HeroScreens, AnEmptyPartyIsSavedOnlyForTheStage)
+{
+    for (const auto& [party, saved] :
+         {std::pair{PartyKind::Normal, true}, {PartyKind::Colosseum, false}, {PartyKind::Tower, false}}) {
+        Player().SetParty(party, EmptySlots);
+        HeroListMgr::Instance()->Show(party);
+        m_Game.Run("until Editor/Ok\ntap Editor/Ok\nwait 3");
+        EXPECT_EQ(HeroListMgr::Instance()->IsOpen(), !saved) << static_cast<int>(party);
+        PopupMgr::Instance()->ClearPopup();
+    }
+    EXPECT_EQ(Units().GetHeroListCnt(), 0) << "the stage goes on without a party";
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "game/core/text/TableFile.h"
 #include "game/meta/MetaFixture.h"
 #include "game/meta/store/StoreMgr.h"
 #include "playtest/Finger.h"
@@ -86,6 +87,39 @@ TEST_F(Store, ADrawnSlotSellsOutAndAFixedOneNever)
 
     EXPECT_EQ(left, 1000 - 2 * 20 - Player().GetSecret_StoreProduct(0, Drawn).priceValue);
     EXPECT_EQ(Player().GetResource(Player().GetSecret_StoreProduct(0, 0).product.id), 10);
+}
+
+TEST_F(Store, ASoldOutRowCountsDownInHoursAndMinutesThenMinutesAndSeconds)
+{
+    constexpr int Tab = 0, Stocked = 0;
+    const int stock = Tables().GetStore_NormalCI_IDX(Tab, Stocked);
+    const double recharge = Tables().GetChargedItemTime(stock);
+    // A stock that has just run out is a whole recharge away from coming back: an hour here.
+    ASSERT_EQ(recharge, 3600);
+    const std::pair<double, std::string> cases[] = {
+        {3600, "Back in 1:00"}, {3599.5, "Back in 59:59"}, {61.5, "Back in 1:01"}};
+    for (const auto& [left, label] : cases) {
+        Player().SetChargedItem(stock, 0, SystemMgr::GetTimestamp() - (recharge - left));
+        StoreMgr::Instance()->Show(static_cast<StoreTab>(Tab));
+        EXPECT_EQ(playtest::Finger::Look("Offers/0/Restock").text, label) << left << " s left";
+    }
+}
+
+TEST_F(Store, GoldInAPackageIsTheFairysGoldPerSecondRoundedToEven)
+{
+    constexpr int GoldRow = 0;
+    const int package = PackageOf(StoreTab::Gold, GoldRow);
+    ASSERT_EQ(Tables().GetPackageType(package, 0), RewardType::Item);
+    ASSERT_EQ(Tables().GetPackageID(package, 0), ItemId::Gold);
+    const double seconds = Tables().GetPackageValue(package, 0);
+    // Errands of ten seconds that bring 25 and 35 gold: 2.5 and 3.5 a second.
+    ASSERT_TRUE(Tables().LoadTable({.name = "Fairy", .text = "header\n0,10,25,1\n1,10,35,1\n"}));
+    for (const auto& [level, perSecond] : {std::pair{0, 2}, {1, 4}}) {
+        Player().SetFairyLv(level);
+        const double gold = Player().GetResource(ItemId::Gold);
+        StoreMgr::Give(package);
+        EXPECT_EQ(Player().GetResource(ItemId::Gold) - gold, perSecond * seconds) << "at fairy level " << level;
+    }
 }
 
 }  // namespace

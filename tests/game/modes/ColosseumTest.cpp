@@ -1,3 +1,6 @@
+#include "game/battle/DamageParam.h"
+#include "game/battle/UnitMgr.h"
+#include "game/core/WaitingMgr.h"
 #include "game/modes/ChallengeFixture.h"
 #include "game/modes/colosseum/OpponentMgr.h"
 #include "game/modes/colosseum/Standing.h"
@@ -116,6 +119,19 @@ TEST_F(Colosseum, ARefreshAnsweredAfterTheChallengeLeavesTheOpponentAlone)
     EXPECT_EQ(Opponents().FindSelected()->account, chosen);
 }
 
+// The stage reloads itself every half minute. Only the arena's start closes the waiting popup of the entry, so a
+// dropped move would leave the player behind it for good, with the ticket spent.
+TEST_F(Colosseum, AChallengeAcceptedWhileTheStageReloadsStillEntersTheArena)
+{
+    OpenList();
+    Play("delay 100\n tap List/0/Offer/Challenge");
+    ASSERT_TRUE(WaitingMgr::Instance()->IsOpen());
+    System().MoveScene(SceneName::Stage);
+    Network().challengeAccepted.emit();
+    Play("until scene:Colosseum 5");
+    EXPECT_FALSE(WaitingMgr::Instance()->IsOpen());
+}
+
 TEST_F(Colosseum, TheLobbyWritesRatesAndWaits)
 {
     Player().SetColosseumWin(2);
@@ -129,6 +145,24 @@ TEST_F(Colosseum, TheLobbyWritesRatesAndWaits)
     emptyFor(TicketId::OpponentRefresh, 61 * 60 + 5.5);
     EXPECT_EQ(DescribeColosseumTickets(), "Tickets 0\nNext in 30:05");
     EXPECT_EQ(DescribeOpponentRefreshes(), "Again in 61:05");
+}
+
+TEST_F(Colosseum, EachRowOfOpponentsScoresItsOwnPoints)
+{
+    int score = 0;
+    for (const auto& [row, points] : {std::pair{0, 11}, {2, 17}}) {
+        OpenList();
+        Challenge(row);
+        PlayUntilFight();
+        DamageParam blow(-1, -1, DamageSource::Normal);
+        blow.hitRate = blow.peneration = 1e6;
+        blow.SetDamage(1e12, false, 1);
+        for (Unit* enemy : Units().GetFighting(Side::Enemy))
+            enemy->SetDamage(blow);
+        Play("until ColosseumResult/Win 10\n until scene:Stage 10\n until Window/Enter 5\n back");
+        score += points;
+        EXPECT_EQ(Player().GetColosseumScore(), score) << "a win over row " << row;
+    }
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
+#include "game/core/ScriptedDice.h"
 #include "game/modes/ChallengeFixture.h"
 #include "game/modes/expedition/ExpeditionRules.h"
 #include "game/modes/expedition/ExplorationListMgr.h"
+#include "game/modes/expedition/ExplorationResultMgr.h"
 #include "game/tables/TicketId.h"
 
 #include <gmock/gmock.h>
@@ -90,6 +92,31 @@ TEST_F(Expeditions, ACertainBonusFollowsTheRewardOnce)
             tap Window/Reward
             gone ExplorationResult/Popup/Window/Ok 0)");
     EXPECT_EQ(Counted(AchievementType::ExpeditionClaims), 1);
+}
+
+TEST_F(Expeditions, TheBonusComesWithARollFromAHundredLessItsChance)
+{
+    const struct {
+        std::array<OwnedHero, 4> heroes;
+        int roll;
+        bool bonus;
+    } cases[] = {
+        {{{{0, 3, 1}, {0, 3, 0}, {0, 2, 0}, {0, 2, 0}}}, 86, false},  // a chance of 13 %
+        {{{{0, 3, 1}, {0, 3, 0}, {0, 2, 0}, {0, 2, 0}}}, 87, true},
+        {{{{0, 4, 7}, {0, 4, 7}, {0, 4, 7}, {0, 4, 7}}}, 0, true},  // 100 %
+    };
+    constexpr std::array party{38, 39, 42, 43};
+    for (const int hero : party)
+        Player().AddExplorationHero(Millbrook, hero);
+    ExplorationListMgr::Instance()->Show(Millbrook);
+    for (const auto& each : cases) {
+        for (size_t slot = 0; slot < party.size(); ++slot)
+            Player().SetHero(party[slot], each.heroes[slot]);
+        ScriptDice({Roll(each.roll, 100)});
+        ExplorationListMgr::Instance()->CheckBonus();
+        EXPECT_EQ(ExplorationResultMgr::Instance()->IsOpen(), each.bonus) << "a roll of " << each.roll;
+        ExplorationResultMgr::Instance()->Close();
+    }
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include "game/core/ScriptedDice.h"
+#include "game/core/text/TableFile.h"
 #include "game/server/AccountTest.h"
 #include "text/common.h"
 
@@ -118,6 +120,38 @@ TEST_F(Belongings, ArtifactsTakeTheLowestFreeIdAndKeepTheirOrder)
     Player().SetArtifactEquip(1, 0);
     Player().AddArtifactEnchant(3, 2);
     EXPECT_EQ(Sent("UpdateArtifact.php", {"A_IDX", "A_Log"}), "[[0,3],[1,2],[3,1]]"_json);
+}
+
+TEST_F(Belongings, TheSecretStoreLaysOutItsFixedEntriesThenDrawsTheRest)
+{
+    // Fixed: entry 0 twice and entry 1 once. Drawn: entry 0 once with one to sell, entry 1 three times with five.
+    ASSERT_TRUE(Tables().LoadTable({.name = "Secret_Store",
+                                    .text = "header\n0,0,0,7,5,0,0,0,3,1,0,0,2\n1,0,0,7,5,0,0,0,3,2,0,0,1\n"
+                                            "2,0,0,7,5,0,0,0,3,3,1,1,1\n3,0,0,7,5,0,0,0,3,4,1,5,3\n"}));
+    ASSERT_EQ(Tables().GetSecret_StoreCnt(0), 3);
+    ScriptDice({Roll(0, 4), Roll(3, 4), Roll(1, 4)});
+    Player().ResetSecret_Store(0);
+
+    const struct {
+        int slot;
+        SecretStoreSlot offer;
+    } cases[] = {
+        {0, {.num = 0, .limit = SecretStoreList::Fixed, .count = -1}},
+        {2, {.num = 2, .limit = SecretStoreList::Fixed, .count = -1}},
+        {3, {.num = 0, .limit = SecretStoreList::Limited, .count = 1}},
+        {4, {.num = 3, .limit = SecretStoreList::Limited, .count = 5}},
+        {5, {.num = 1, .limit = SecretStoreList::Limited, .count = 5}},
+    };
+    for (const auto& each : cases) {
+        const SecretStoreSlot& offer = Player().GetSecret_Store(0, each.slot);
+        EXPECT_EQ(std::tuple(offer.num, offer.limit, offer.count),
+                  std::tuple(each.offer.num, each.offer.limit, each.offer.count))
+            << "slot " << each.slot;
+    }
+    EXPECT_EQ(Player().GetSecret_StoreProduct(0, 2).product.count, 2)
+        << "the third fixed slot holds the entry after the first one's two copies";
+    EXPECT_EQ(Player().GetSecret_Store(0, SecretStoreSlots - 1).limit, SecretStoreList::Limited);
+    EXPECT_EQ(Sent("UpsertTable.php", {"S_Tab"}).size(), SecretStoreSlots);
 }
 
 }  // namespace game

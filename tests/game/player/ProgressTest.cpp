@@ -1,3 +1,4 @@
+#include "game/player/Talents.h"
 #include "game/server/AccountTest.h"
 #include "text/common.h"
 #include "text/player.h"
@@ -10,15 +11,9 @@ using Progress = AccountTest;
 using enum AchievementCategory;
 
 // Learns the player skill of an ability, and answers its bonus per mille.
-double Learn(AbilityType ability, int level)
+double LearnBonus(AbilityType ability, int level)
 {
-    for (int skill = 0; skill < Tables().GetPlayerSkillCount(); ++skill) {
-        if (Tables().GetPlayerSkillAbilityType(skill) == ability) {
-            Player().SetPlayerSkillEnchant(skill, level);
-            break;
-        }
-    }
-    Player().UpdatePlayerSkillBuff();
+    Learn(ability, level);
     EXPECT_GT(Player().GetPlayerSkillBuff(ability), 0);
     return Player().GetPlayerSkillBuff(ability);
 }
@@ -56,7 +51,7 @@ TEST_F(Progress, AResetEmptiesWhatTheAccountOwnsAndLeavesWhatTheLoginSetsAgain)
     Player().SetColosseumNum(3);
     Player().SetColosseumWin(5);
     Player().SetParty(PartyKind::Normal, {1, 2, -1, -1});
-    Learn(AbilityType::AddResStoneRate, 2);
+    LearnBonus(AbilityType::AddResStoneRate, 2);
     Player().SetStage(37, Post::No);
     Player().SetTemple(1, Post::No);
     const auto before = untouched();
@@ -134,8 +129,8 @@ TEST_F(Progress, RebirthAndKillsPayByTheStage)
     EXPECT_EQ(Player().GetReceivableResurrectionStone({}).bonus, 0);
     EXPECT_DOUBLE_EQ(Player().GetReceivableResurrectionStone({.video = true, .diamonds = true}).bonus, 173.5 * 1.1F);
     EXPECT_EQ(Player().GetRebirthStage(), 0);
-    const double kept = Learn(AbilityType::RebirthStage, 4);
-    EXPECT_NEAR(Player().GetRebirthStage(), kept / 10, 1);
+    const double kept = LearnBonus(AbilityType::RebirthStage, 4);
+    EXPECT_EQ(Player().GetRebirthStage(), static_cast<int>(kept) / 10);
 
     // 10010 cubed, and half as much again for five rebirths, as a float holds it.
     Player().SetResurrection(5);
@@ -156,10 +151,10 @@ TEST_F(Progress, TheFairyStopsAtHerLastLevelAndHerBonusesAddUp)
 
     Player().AutoCollectFairy();
     const double faster =
-        Learn(AbilityType::ReduceFairyTimeRate, 4) + Player().GetFairySkillBuff(AbilityType::ReduceFairyTimeRate);
+        LearnBonus(AbilityType::ReduceFairyTimeRate, 4) + Player().GetFairySkillBuff(AbilityType::ReduceFairyTimeRate);
     EXPECT_GT(Player().GetFairySkillBuff(AbilityType::ReduceFairyTimeRate), 0);
     EXPECT_NEAR(Player().GetFairyTime(), Tables().GetFairyTime(10) * (1 - faster / 1000), 0.011);
-    Learn(AbilityType::ReduceFairyTimeRate, 1000);
+    LearnBonus(AbilityType::ReduceFairyTimeRate, 1000);
     EXPECT_EQ(Player().GetFairyTime(), 1);
 }
 
@@ -221,6 +216,14 @@ TEST_F(Progress, EventMissionsCountOnlyOnOpenDaysAndBoxesGoToTheMailbox)
     EXPECT_TRUE(Player().Badges().mail);
     EXPECT_TRUE(Shows(Text::RewardMailed));
     EXPECT_EQ(Sent("InsertMail.php", {"M_ItemType", "M_ItemValue"}), "[[4,2]]"_json);
+
+    // Once every mission that the day has reached is claimed, its badge goes out.
+    for (int mission = 0; mission < Tables().GetEventCount(); ++mission) {
+        if (Tables().GetEventDailyType(mission) == 2 && !Player().GetEventCheck(mission) &&
+            Player().GetEventValueFromIDX(mission) >= Tables().GetEventAchivementValue(mission))
+            Player().CompleteEventCheck(mission);
+    }
+    EXPECT_FALSE(Player().GetEventCheckable(2)) << "the day's badge outlived its claims";
 }
 
 TEST_F(Progress, TheTempleGradeFollowsItsOfferings)
@@ -228,7 +231,7 @@ TEST_F(Progress, TheTempleGradeFollowsItsOfferings)
     EXPECT_EQ(Player().GetTempleGrade(), 0);
     Player().SetTemple(1);
     for (const auto& [offered, grade] :
-         {std::pair{11, 0}, {12, 1}, {20, 1}, {21, 2}, {29, 3}, {35, 4}, {38, 5}, {99, 5}}) {
+         {std::pair{11, 0}, {12, 1}, {20, 1}, {21, 2}, {28, 2}, {29, 3}, {34, 3}, {35, 4}, {37, 4}, {38, 5}, {99, 5}}) {
         Player().SetResource(Tables().GetTempleResource(1), offered);
         EXPECT_EQ(Player().GetTempleGrade(), grade) << offered;
     }

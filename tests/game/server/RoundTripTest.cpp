@@ -100,7 +100,11 @@ private:
     {
         const std::string name = "Name 永 " + std::to_string(Below(FewRows));
         OneOf({[&] { player.AddFairyLv(1 + Below(10)); }, [&] { player.StartFairyWork(); },
-               [&] { player.SelectFairy(m_Dice.Pick(player.GetFairyAlbum())); },
+               [&] {
+                   // An album lost by a fault must show as a difference after the login, not crash here.
+                   if (!player.GetFairyAlbum().empty())
+                       player.SelectFairy(m_Dice.Pick(player.GetFairyAlbum()));
+               },
                [&] {
                    player.AddPlayerSkillEnchant(Below(FewRows), 1);
                    player.UpdatePlayerSkillBuff();
@@ -218,6 +222,8 @@ TEST_P(RoundTrip, ANewLoginGivesWhatWasPlayed)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, RoundTrip, testing::Range(1, 7));
+// Named by the seed itself, so that the name under which a case failed reruns that very seed.
+INSTANTIATE_TEST_SUITE_P(Seeds, RoundTrip, testing::Range(1, 7),
+                         [](const testing::TestParamInfo<int>& seed) { return "Seed" + std::to_string(seed.param); });
 
 }  // namespace game

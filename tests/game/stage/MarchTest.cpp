@@ -127,6 +127,8 @@ TEST(BossChest, GetsBetterAboveEachBand)
     using testing::ElementsAre;
     EXPECT_THAT(odds(1000), ElementsAre(95, 4, 1));
     EXPECT_THAT(odds(1001), ElementsAre(65, 32, 3));
+    EXPECT_THAT(odds(4000), ElementsAre(65, 32, 3));
+    EXPECT_THAT(odds(4001), ElementsAre(50, 45, 5));
     EXPECT_THAT(odds(8000), ElementsAre(50, 45, 5));
     EXPECT_THAT(odds(8001), ElementsAre(40, 35, 25));
 }

@@ -3,9 +3,11 @@
 #include "game/battle/UnitMgr.h"
 #include "game/core/ItemId.h"
 #include "game/core/OneButtonMgr.h"
+#include "game/core/PrefsMgr.h"
 #include "game/heroes/levels/HeroAndFairyMgr.h"
 #include "game/server/NetworkMgr.h"
 #include "game/tutorial/Lessons.h"
+#include "playtest/GameState.h"
 
 #include <gtest/gtest.h>
 
@@ -79,6 +81,24 @@ TEST(Tutorial, WhicheverCallComesNextShowsTheNextStep)
     driver.Run("wait 0.5");
     EXPECT_EQ(Player().GetTuto(KeyOf(Script::Fairy)), 4);
     EXPECT_TRUE(Finger::CanTap("FairyLvUp"));
+}
+
+// The overlay is not on the back key's stack, so the key does what it would do without it.
+TEST(Tutorial, TheBackKeyGoesPastTheOverlay)
+{
+    Driver driver;
+    Reach(driver, Script::Fairy);
+    driver.Run("back\nexpect /popups [\"Quit\"]\nback\nexpect /popups []\nuntil Tutorial/Dimmer 0");
+    EXPECT_EQ(Player().GetTuto(KeyOf(Script::Fairy)), 1);
+
+    // The panel that the script leads through ignores the key, as it always does.
+    driver.Run("tutorial Fairy 3\nback\nwait 3\nexpect /popups [\"HeroAndFairy\"]");
+    EXPECT_EQ(Player().GetTuto(KeyOf(Script::Fairy)), 4);
+    EXPECT_TRUE(Finger::CanTap("FairyLvUp"));
+
+    // The party editor closes on it; with nothing left to press, the script lets go and still pays.
+    driver.Run(
+        "tutorial Fairy\ntutorial Party 5\nback\nexpect /popups []\nuntil Prize/Info 4\nreads Prize/Info these 5");
 }
 
 TEST(Tutorial, ARestartClosesTheOverlayAndPutsTheControlBack)
@@ -162,6 +182,38 @@ TEST(Tutorial, ClosesWhenTheChainedScriptIsFinishedAlready)
     Reach(driver, Script::Attendance);
     Player().AddTuto("Fairy", 0);
     driver.Run("tutorial Attendance\ngone Tutorial/Dimmer 0\nexpect /timeScale 1");
+}
+
+TEST(Tutorial, TheSkillsLessonIsRecordedUnseenByWhoeverHasTheSkill)
+{
+    for (const int level : {0, 1}) {
+        Driver driver;
+        Prefs().SetInfo(true);
+        Network().loggedIn.connect([] {
+            for (int number = 0; number < static_cast<int>(Script::ResurrectionB); ++number)
+                Player().AddTuto(KeyOf(static_cast<Script>(number)), 0);
+        });
+        driver.Run("login tutorial");
+        Player().SetPlayerSkillEnchant(PlayerMgr::GetPlayerSkillIDX(6), level);
+        const double gold = Player().GetResource(ItemId::Gold);
+        driver.Run("give rebirths 1\nstage 0\nwait 2");
+
+        EXPECT_EQ(playtest::RunningTutorial(), level == 0 ? "ResurrectionB" : "Achieve")
+            << "seventh skill at level " << level;
+        EXPECT_EQ(Player().GetResource(ItemId::Gold), gold) << "a lesson unseen earns nothing";
+    }
+}
+
+TEST(Tutorial, TheLevelStepLandsOnTenWhileTheOverlayShows)
+{
+    Driver driver;
+    Reach(driver, Script::LvUp);
+    ASSERT_TRUE(Guide::Get().IsOverlayUp());
+    for (const int stored : {1, 10, 100, 7}) {
+        Prefs().SetUp(stored);
+        HeroAndFairyMgr::Instance()->Click_Up();
+        EXPECT_EQ(Prefs().GetUp(), 10) << "from " << stored;
+    }
 }
 
 }  // namespace

@@ -93,7 +93,13 @@ void StoreNormalItem::Update()
 {
     if (IsTutorialTreat()) {
         SetTag({});
-        ShowCaptionAsPrice(Text::StoreFree);
+        m_Restock->SetText("");
+        // Under the overlay the button gives the guide's draw whatever the row has left, so it must not look
+        // spent: the guide takes a spent button for one that can never be pressed, and gives up on it.
+        if (Guide::Get().IsOverlayUp())
+            ShowInsteadOfPrice(true, Text::StoreFree);
+        else
+            ShowCaptionAsPrice(Text::StoreFree);
         return;
     }
     SetTag(GetLimitText());
