@@ -1,5 +1,6 @@
 #include "backend/Backend.h"
 
+#include "backend/AccountGate.h"
 #include "backend/Dice.h"
 #include "backend/RefusalLog.h"
 #include "backend/endpoints/Endpoints.h"
@@ -10,9 +11,14 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <chrono>
+#include <condition_variable>
 #include <map>
 #include <mutex>
 #include <nlohmann/json.hpp>
+#include <optional>
+#include <stop_token>
+#include <thread>
 
 namespace backend {
 namespace {
@@ -50,6 +56,9 @@ constexpr std::string_view TablesPath = "/tables/";
 const Response NotFound{Status::NotFound, "There is nothing at this address.\n"};
 const Response WrongMethod{Status::MethodNotAllowed, "This address does not take that method.\n"};
 const Response Unreadable{Status::BadRequest, "The form field Data does not hold an enciphered request.\n"};
+// Past the turn of a second, so that the second is surely over when the log looks.
+constexpr auto TickLateBy = std::chrono::milliseconds(5);
+
 const Response Failed{Status::InternalError, "The server has failed; see its log.\n"};
 
 // Anything but an object when the body is of no use.
@@ -76,12 +85,13 @@ public:
     Router(Options options, Clock clock)
         : m_Content(LoadContent(options.package)),
           m_Clock(std::move(clock)),
-          m_Log(options.log ? std::move(options.log) : LogToStandardError),
-          m_Refusals(m_Log),
-          m_Dice(options.seed ? *options.seed : std::random_device()())
+          m_Refusals(options.log ? std::move(options.log) : LogToStandardError),
+          m_Dice(options.seed ? *options.seed : std::random_device()()),
+          m_Gate(options.requestsPerAccount)
     {
         Configure(std::move(options.config));
-        m_Database = OpenDatabase(options.database);
+        m_Database = OpenDatabase(options.database, options.store);
+        m_Ticking = std::jthread([this](const std::stop_token& stop) { Tick(stop); });
     }
 
     void Configure(Config config)
@@ -98,18 +108,34 @@ public:
 
     void LogRefusal(std::string_view kind, std::string_view address) { m_Refusals.Refused(kind, address); }
 
-    // Every fault is logged, however many there are.
+    // Faults are logged as refusals are, within a budget of their own, so that a database that has gone away
+    // does not fill the disk.
     Response Handle(const Request& request)
     {
         try {
             return Route(request);
         } catch (const std::exception& error) {
-            m_Log(fmt::format("a request failed: {}", error.what()));
+            m_Refusals.Failed(fmt::format("a request failed: {}", error.what()));
             return Failed;
         }
     }
 
 private:
+    // The log's counts of a second are written as soon as it is over, not when the next refusal comes.
+    void Tick(const std::stop_token& stop)
+    {
+        std::mutex mutex;
+        std::condition_variable_any wake;
+        std::unique_lock lock(mutex);
+        while (!stop.stop_requested()) {
+            const auto next = std::chrono::floor<std::chrono::seconds>(RefusalLog::Clock::now()) +
+                              std::chrono::seconds(1) + TickLateBy;
+            wake.wait_until(lock, stop, next, [] { return false; });
+            if (!stop.stop_requested())
+                m_Refusals.Tick();
+        }
+    }
+
     Response Route(const Request& request)
     {
         if (request.body.size() > LargestBody)
@@ -169,8 +195,16 @@ private:
 
         const std::shared_ptr<const Config> config = CurrentConfig();
         Json reply{{"Check", {{"Maintenance", config->maintenance ? 1 : 0}, {"Version", config->lowestVersion}}}};
+        // The game answers "Error" by going back to its title and logging in again a few seconds later.
+        const auto refuse = [&](std::string_view reason) {
+            m_Refusals.Refused(fmt::format("{}: {}", request.path, reason), request.from);
+            reply["Check"]["User"] = "Error";
+        };
         try {
             if (!config->maintenance) {
+                const std::optional<AccountGate::Pass> pass = Enter(endpoint, members);
+                if (!pass)
+                    throw Refusal("the account has as many requests under way as it may");
                 Json data = Run(endpoint, members, *config);
                 reply["Data"] = std::move(data);
             }
@@ -178,10 +212,29 @@ private:
             if (!turnedAway.user.empty())
                 reply["Check"]["User"] = turnedAway.user;
         } catch (const Refusal& refusal) {
-            m_Refusals.Refused(fmt::format("{}: {}", request.path, refusal.what()), request.from);
-            reply["Check"]["User"] = "Error";
+            refuse(refusal.what());
+        } catch (const Busy& busy) {
+            refuse(busy.what());
         }
         return Sealed(reply, m_Content.envelopePassPhrase);
+    }
+
+    // An account is known by its number, and at login by the id it signs in with. A request that names neither
+    // well is refused all the same when it is read.
+    std::optional<AccountGate::Pass> Enter(Endpoint endpoint, const Json& members)
+    {
+        std::string key;
+        if (endpoint == Login) {
+            const auto type = members.find("Type");
+            const auto id = members.find("ID");
+            if (type != members.end() && id != members.end() && type->is_string() && id->is_string())
+                key = fmt::format("{}\n{}", type->get_ref<const std::string&>(), id->get_ref<const std::string&>());
+        } else if (const auto id = members.find("IDX"); id != members.end() && id->is_number()) {
+            key = fmt::format("{}", id->get<double>());  // 7 and 7.0 are one account
+        }
+        if (!m_Gate.Enter(key))
+            return std::nullopt;
+        return AccountGate::Pass(m_Gate, std::move(key));
     }
 
     Json Run(Endpoint endpoint, const Json& members, const Config& config)
@@ -207,12 +260,13 @@ private:
 
     const Content m_Content;
     const Clock m_Clock;
-    const std::function<void(std::string_view)> m_Log;
     RefusalLog m_Refusals;
     Dice m_Dice;
+    AccountGate m_Gate;
     std::unique_ptr<Database> m_Database;
     std::mutex m_ConfigMutex;
     std::shared_ptr<const Config> m_Config;
+    std::jthread m_Ticking;  // last, so that it ends first
 };
 
 Backend::Backend(Options options, Clock clock)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "backend/Config.h"
+#include "backend/store/Database.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -19,8 +20,11 @@ struct Options {
     std::string package;                // the folder that holds settings.json and Server/
     std::string database = ":memory:";  // a SQLite file or a postgresql:// URL
     Config config;
-    std::optional<std::uint64_t> seed;          // of the random draws; unpredictable without one
-    std::function<void(std::string_view)> log;  // takes refusals and faults; standard error without one
+    std::optional<std::uint64_t> seed;  // of the random draws; unpredictable without one
+    std::function<void(std::string_view)>
+        log;  // takes refusals and faults, each with its time; standard error without one
+    StoreLimits store;
+    unsigned requestsPerAccount = 2;  // under way at once, the rest refused; 0 for no bound
 };
 
 struct Request {

@@ -32,6 +32,9 @@ std::vector<Value> Fields::ReadList(const Member& element)
 {
     const Json& list = Take(element.name);
     Require(list.is_array(), element.name, "is not a list");
+    // A list of rows costs a write for each, so it may hold no more of them than the table has.
+    Require(element.table.empty() || std::ssize(list) <= m_Content.Rows(element.table), element.name,
+            "holds more rows than its table");
     std::vector<Value> values;
     for (const Json& json : list)
         values.push_back(Checked(json, element));

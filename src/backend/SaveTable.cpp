@@ -31,15 +31,22 @@ void RunForAccount(Call& call, std::string_view sql, Row row)
 }  // namespace
 
 SaveTable::SaveTable(std::string_view name, std::vector<Member> keys, std::vector<Member> values,
-                     const std::vector<Member>& unlisted)
-    : m_Name(name), m_Keys(std::move(keys)), m_Listed(Joined(m_Keys, values)), m_Columns(Joined(m_Listed, unlisted))
+                     const std::vector<Member>& unlisted, std::int64_t most)
+    : m_Name(name),
+      m_Keys(std::move(keys)),
+      m_Listed(Joined(m_Keys, values)),
+      m_Columns(Joined(m_Listed, unlisted)),
+      m_Most(most)
 {
     const std::string key = "account" + Each(m_Keys, ", {name}");
     const std::string changes = Each(Joined(std::move(values), unlisted), ", {name} = excluded.{name}");
     m_Upsert = fmt::format("INSERT INTO {} (account{}) VALUES ($1{}) ON CONFLICT ({}) DO {}", name,
                            Each(m_Columns, ", {name}"), Each(m_Columns, ", ${place}"), key,
                            changes.empty() ? "NOTHING" : "UPDATE SET" + changes.substr(1));
-    m_Delete = fmt::format("DELETE FROM {} WHERE account = $1{}", name, Each(m_Keys, " AND {name} = ${place}"));
+    const std::string row = fmt::format("FROM {} WHERE account = $1{}", name, Each(m_Keys, " AND {name} = ${place}"));
+    m_Delete = "DELETE " + row;
+    m_Find = "SELECT 1 " + row;
+    m_Count = fmt::format("SELECT COUNT(*) FROM {} WHERE account = $1", name);
     m_Select =
         fmt::format("SELECT{} FROM {} WHERE account = $1 ORDER BY {}", Each(m_Listed, ", {name}").substr(1), name, key);
 }
@@ -51,7 +58,19 @@ void SaveTable::Put(Call& call, Row row) const
 
 void SaveTable::Upsert(Call& call) const
 {
-    Put(call, ReadRow(call.fields, m_Columns));
+    Row row = ReadRow(call.fields, m_Columns);
+    if (m_Most != 0)
+        RequireRoom(call, row);
+    Put(call, std::move(row));
+}
+
+// Only a new row is counted, so that a change to a row the account holds costs one look.
+void SaveTable::RequireRoom(Call& call, const Row& row) const
+{
+    Row key(row.begin(), row.begin() + static_cast<std::ptrdiff_t>(m_Keys.size()));
+    key.insert(key.begin(), call.account.id);
+    if (call.db.Execute(m_Find, key).empty() && call.db.Get(m_Count, call.account.id)[0].Long() >= m_Most)
+        throw Refusal(fmt::format("{} holds as many rows as the game can make", m_Name));
 }
 
 void SaveTable::Delete(Call& call) const

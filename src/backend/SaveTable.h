@@ -2,6 +2,7 @@
 
 #include "backend/Call.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -11,16 +12,17 @@ namespace backend {
 // the schema share its names, so its statements are put together from this fixed description alone.
 class SaveTable {
 public:
-    // The members in "unlisted" are stored, but left out of List.
+    // The members in "unlisted" are stored, but left out of List. An account may hold at most "most" rows that
+    // it writes itself, when that is not 0.
     SaveTable(std::string_view name, std::vector<Member> keys, std::vector<Member> values = {},
-              const std::vector<Member>& unlisted = {});
+              const std::vector<Member>& unlisted = {}, std::int64_t most = 0);
 
     [[nodiscard]] std::string_view Name() const { return m_Name; }
 
     // Adds or replaces a row, given as its keys and then its values.
     void Put(Call& call, Row row) const;
 
-    // These take their members from the request.
+    // These take their members from the request. Upsert refuses a new row beyond the most.
     void Upsert(Call& call) const;
     void Delete(Call& call) const;
     void UpdateNamedColumns(Call& call) const;
@@ -29,6 +31,8 @@ public:
     [[nodiscard]] Json List(Call& call) const;
 
 private:
+    void RequireRoom(Call& call, const Row& row) const;
+
     std::string_view m_Name;
     std::vector<Member> m_Keys;
     std::vector<Member> m_Listed;
@@ -36,6 +40,9 @@ private:
     std::string m_Upsert;
     std::string m_Delete;
     std::string m_Select;
+    std::int64_t m_Most;
+    std::string m_Find;
+    std::string m_Count;
 };
 
 Row ReadRow(Fields& fields, std::span<const Member> members);

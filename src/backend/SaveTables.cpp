@@ -13,6 +13,11 @@ constexpr int LastAchievement = 999;
 constexpr int LastEventCounter = 29;
 constexpr int LastSecretStoreSlot = 19;
 
+// The game's tutorial has 19 scripts, and keeps each by its name once it is done.
+constexpr int MostTutorials = 19;
+// The game numbers an artifact with the lowest number free, and a player gains a few a day at most.
+constexpr int MostArtifacts = 10'000;
+
 constexpr Member Category = Integer("A_Category", 0, static_cast<int>(AchievementCategory::Permanent));
 
 constexpr Member Level(std::string_view name, int least = 0)
@@ -56,7 +61,8 @@ const SaveTable AchievementValue("T_AchievementValue", {Category, RowOf("Achieve
 
 const SaveTable Artifacts("T_Artifact", {Integer("A_IDX", 0, LastArtifactId)},
                           {RowOf("Artifact", "A_Type"), Level("A_Enchant"),
-                           Integer("A_Awaken", 0, HighestArtifactAwakening), Integer("A_Equip")});
+                           Integer("A_Awaken", 0, HighestArtifactAwakening), Integer("A_Equip")},
+                          {}, MostArtifacts);
 
 // The game takes a ticket without looking whether one is left.
 const SaveTable ChargedItem("T_ChargedItem", {RowOf("ChargedItem", "CI_IDX")},
@@ -95,6 +101,6 @@ const SaveTable SecretStore("T_SecretStore", {Integer("S_Tab", 0, 0), Integer("N
 
 const SaveTable StoreDaily("T_StoreDaily", {RowOf("Package", "PackageID")}, {Integer("SD_Cnt")});
 
-const SaveTable Tutorial("T_Tutorial", {Text("TutoName", 1, LongestName)});
+const SaveTable Tutorial("T_Tutorial", {Text("TutoName", 1, LongestName)}, {}, {}, MostTutorials);
 
 }  // namespace backend::saves

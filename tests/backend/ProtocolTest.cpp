@@ -9,6 +9,7 @@
 #include <gmock/gmock.h>
 #include <poll.h>
 
+#include <functional>
 #include <set>
 #include <thread>
 
@@ -31,11 +32,12 @@ int Connect(const std::string& url, std::string_view bytes, const std::string& f
     return connection;
 }
 
-// How many of the connections the server has closed, waiting until there are at least as many as expected.
-int ClosedOf(const std::vector<int>& connections, int expected)
+// How many of the connections the server has closed, waiting until there are at least as many as expected, for
+// up to so many tenths of a second.
+int ClosedOf(const std::vector<int>& connections, int expected, int patience = 100)
 {
     std::set<int> closed;
-    for (int wait = 0; wait < 100 && std::ssize(closed) < expected; ++wait) {
+    for (int wait = 0; wait < patience && std::ssize(closed) < expected; ++wait) {
         std::vector<pollfd> open;
         for (const int connection : connections)
             if (!closed.contains(connection))
@@ -47,6 +49,37 @@ int ClosedOf(const std::vector<int>& connections, int expected)
                 closed.insert(polled.fd);
     }
     return static_cast<int>(closed.size());
+}
+
+// Whether a request for the server list is answered on a connection that stays open, as the game's are.
+bool Answered(int connection)
+{
+    const std::string_view request = "GET /serverlist HTTP/1.1\r\nHost: game\r\n\r\n";
+    if (send(connection, request.data(), request.size(), MSG_NOSIGNAL) != std::ssize(request))
+        return false;
+    const timeval patience{.tv_sec = 10};
+    setsockopt(connection, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+    std::string reply;
+    std::array<char, 4096> bytes{};
+    for (ssize_t got = 0; (got = recv(connection, bytes.data(), bytes.size(), 0)) > 0;) {
+        reply.append(bytes.data(), got);
+        const std::size_t head = reply.find("\r\n\r\n");
+        const std::size_t length = reply.find("Content-Length: ");
+        if (head != std::string::npos && length != std::string::npos &&
+            reply.size() >= head + 4 + std::stoul(reply.substr(length + std::strlen("Content-Length: "))))
+            return reply.starts_with("HTTP/1.1 200");
+    }
+    return false;
+}
+
+// A connection from the address whose first request has been answered, or -1.
+int Kept(const std::string& url, const std::string& from)
+{
+    const int connection = Connect(url, "", from);
+    if (Answered(connection))
+        return connection;
+    close(connection);
+    return -1;
 }
 
 TEST_P(Protocol, TheServerListLeadsToTablesThatMatchTheirChecksums)
@@ -101,6 +134,8 @@ TEST_P(Protocol, WhatIsNoRequestGetsAnHttpRefusal)
 TEST_P(Protocol, AbsurdMembersAreRefusedAndChangeNothing)
 {
     const std::pair<const char*, const char*> cases[] = {
+        // First, so that its line comes within the log's burst.
+        {"SelectGacha", R"({"P_ID": 0, "P_Count": 12})"},
         {"UpdateTable", R"({"Table": "Account", "channel": 2})"},
         {"UpdateTable", R"({"Table": "T_Player", "Stage": 9, "Lv = 1, Exp": 5})"},
         {"UpdateTable", R"({"Table": "T_Player", "Stage": 9, "BattlePoint": -1})"},
@@ -114,13 +149,15 @@ TEST_P(Protocol, AbsurdMembersAreRefusedAndChangeNothing)
         {"UpdateTable", R"({"Table": "T_Login", "Channel": 3})"},
         {"UpsertTable", R"({"Table": "T_Resource", "R_IDX": 1, "R_Cnt": 5})"},
         {"UpsertTable", R"({"Table": "T_EventCheck", "E_IDX": 1})"},
+        {"UpsertTable", R"({"Table": "T_AchievementChecker", "A_Category": 2, "A_Num": 10, "A_Checker": 1})"},
+        {"UpsertTable", R"({"Table": "T_AchievementChecker", "A_Category": 0, "A_Num": 10, "A_Checker": 1})"},
         {"InsertTable", R"({"Table": "T_Connection", "C_IDX": 1})"},
         {"DeleteTable", R"({"Table": "T_Hero", "H_IDX": 1})"},
         {"UpsertResource", R"({"R_IDX": 2, "R_CntPrev": 300, "R_Cnt": -301})"},
         {"UpsertResource", R"({"R_IDX": 2, "R_CntPrev": 1.7e308, "R_Cnt": 1.7e308})"},
         {"UpdateFairy", R"({"FairyAlbums": [1, [2]]})"},
+        {"UpdateFairy", R"({"FairyAlbums": [0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 9]})"},
         {"InsertMail", R"({"M_Name": 1, "M_Info": 1, "M_ItemType": 1, "M_ItemIDX": 10, "M_ItemValue": 1})"},
-        {"SelectGacha", R"({"P_ID": 0, "P_Count": 12})"},
         {"SelectGacha", R"({"P_ID": 0, "P_Count": 0})"},
         {"SelectGacha", R"({"P_ID": 9, "P_Count": 1})"},
         {"SelectRanking", R"({"R_Type": 4, "Channel": 1})"},
@@ -136,6 +173,17 @@ TEST_P(Protocol, AbsurdMembersAreRefusedAndChangeNothing)
     EXPECT_THAT(Log(), testing::Not(testing::HasSubstr(phone.uuid)));
 }
 
+// The count comes once the second is over, although nothing more is refused.
+TEST_P(Protocol, TheCountOfABurstOfRefusalsIsWrittenAsItsSecondEnds)
+{
+    const Device phone = NewPlayer("phone");
+    for (int refusal = 0; refusal < 3; ++refusal)
+        EXPECT_EQ(phone.Verdict("Out", {{"Really", true}}), "Error");
+    for (int wait = 0; wait < 50 && Log().find("more in the same second") == std::string::npos; ++wait)
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_THAT(Log(), testing::ContainsRegex(R"(\(from 127\.0\.0\.1, [12] more in the same second\))"));
+}
+
 TEST_P(Protocol, StalledClientsHoldUpNobody)
 {
     std::vector<int> stalled;
@@ -146,6 +194,19 @@ TEST_P(Protocol, StalledClientsHoldUpNobody)
     std::ranges::for_each(stalled, close);
 }
 
+// The reply to a request sent until it is served. An account has only a few requests under way at once, and the
+// game sends again what is refused.
+Json Served(const std::function<Json()>& send)
+{
+    for (;;) {
+        Json reply = send();
+        if (!reply.at("Check").contains("User"))
+            return reply.at("Data");
+        EXPECT_EQ(reply["Check"]["User"], "Error");
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+}
+
 TEST_P(Protocol, RacingRequestsMakeOneAccountAndLoseNoGain)
 {
     constexpr int Racers = 8;
@@ -153,11 +214,16 @@ TEST_P(Protocol, RacingRequestsMakeOneAccountAndLoseNoGain)
     std::vector<std::jthread> racers;
     for (int racer = 0; racer < Racers; ++racer)
         racers.emplace_back([this, racer] {
-            const Device shared = NewPlayer("shared");
-            const Device own = NewPlayer(std::to_string(racer));
+            std::vector<Device> devices{NewDevice("shared"), NewDevice(std::to_string(racer))};
+            for (Device& device : devices) {
+                device.account = Served([&device] { return device.TryLogin(); }).at("IDX");
+                Served([&device] { return device.Post("UpdateTable", {{"Table", "T_Login"}, {"Channel", 1}}); });
+            }
             for (int gain = 0; gain < Gains; ++gain)
-                for (const Device& device : {shared, own})
-                    device.SetPlayer({{"BattlePoint", 1}});
+                for (const Device& device : devices)
+                    Served([&device] {
+                        return device.Post("UpdateTable", {{"Table", "T_Player"}, {"BattlePoint", 1}});
+                    });
         });
     racers.clear();
 
@@ -179,6 +245,14 @@ protected:
         return {
             *m_Backend, "127.0.0.1:0", {.connections = 32, .connectionsPerAddress = 8, .wholeRequest = wholeRequest}};
     }
+
+    // Whether the log holds the text, within a few seconds: a cut is logged just after the connection closes.
+    bool Logged(std::string_view text)
+    {
+        for (int wait = 0; wait < 50 && Log().find(text) == std::string::npos; ++wait)
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        return Log().find(text) != std::string::npos;
+    }
 };
 INSTANTIATE_TEST_SUITE_P(On, SlowClients, testing::Values(Store::Sqlite), testing::PrintToStringParamName());
 
@@ -190,7 +264,69 @@ TEST_P(SlowClients, OneAddressGetsNoMoreThanItsShare)
         slow.push_back(Connect(server.Url(), "POST /Login.php HTTP/1.1\r\n", "127.0.0.2"));
     EXPECT_EQ(ClosedOf(slow, 32), 32);
     EXPECT_EQ((Device{server.Url(), "phone"}.Login()["IDX"]), 1001);
+    EXPECT_TRUE(Logged("refused a connection beyond the 8 that one address may hold, none of them "
+                       "idle or late (from 127.0.0.2)"))
+        << Log();
     std::ranges::for_each(slow, close);
+}
+
+// Many addresses that each keep within their share fill every slot. A newcomer from an address with fewer takes
+// the place of a connection of the address that holds the most.
+TEST_P(SlowClients, ManyAddressesWithinTheirShareLeaveRoomForOneWithFewer)
+{
+    const HttpServer server = Start(std::chrono::minutes(1));
+    std::vector<int> busiest;
+    std::vector<int> others;
+    for (int client = 0; client < 32; ++client) {
+        const int host = client < 16 ? 10 + client % 2 : 12 + client % 4;  // two addresses of 8, four of 4
+        const int trickling = Kept(server.Url(), fmt::format("127.0.0.{}", host));
+        constexpr std::string_view FirstLine = "POST /Login.php HTTP/1.1\r\n";
+        send(trickling, FirstLine.data(), FirstLine.size(), MSG_NOSIGNAL);
+        (client < 16 ? busiest : others).push_back(trickling);
+    }
+
+    others.push_back(Kept(server.Url(), "127.0.0.20"));
+    others.push_back(Kept(server.Url(), "127.0.0.21"));
+    EXPECT_THAT(others, testing::Not(testing::Contains(-1)));
+    const Json login = Device{server.Url(), "phone"}.TryLogin();
+    EXPECT_EQ(login.value("Data", Json::object()).value("IDX", 0), 1001);
+
+    EXPECT_EQ(ClosedOf(busiest, 3), 3);
+    EXPECT_EQ(ClosedOf(others, 1, 2), 0);
+    EXPECT_TRUE(Logged("for a newer one when all 32 were taken (from 127.0.0.1")) << Log();
+    std::ranges::for_each(busiest, close);
+    std::ranges::for_each(others, close);
+}
+
+// Players behind one address, one more than its share, each with a connection that it keeps open and sends on
+// again and again. Each time one finds its connection closed, it opens another, as the game does.
+TEST_P(SlowClients, PlayersBehindOneAddressAreAllServed)
+{
+    constexpr int Players = 9;
+    const HttpServer server = Start(std::chrono::minutes(1));
+    std::vector<int> kept;
+    for (int player = 0; player < Players; ++player)
+        kept.push_back(Kept(server.Url(), "127.0.0.30"));
+    EXPECT_THAT(kept, testing::Not(testing::Contains(-1)));
+    EXPECT_EQ(ClosedOf(kept, 1), 1);
+    EXPECT_EQ(ClosedOf({kept.front()}, 1, 1), 1) << "the oldest idle connection goes first";
+
+    int served = 0;
+    for (int round = 0; round < 3; ++round)
+        for (int& connection : kept) {
+            if (!Answered(connection)) {
+                close(connection);
+                connection = Kept(server.Url(), "127.0.0.30");
+                served += connection != -1 ? 1 : 0;
+                continue;
+            }
+            ++served;
+        }
+    EXPECT_EQ(served, 3 * Players);
+    EXPECT_TRUE(Logged("refused to keep an idle connection, for a newer one from its address (from "
+                       "127.0.0.30)"))
+        << Log();
+    std::ranges::for_each(kept, close);
 }
 
 // Hosts that trickle bytes into every connection are dropped once their requests are late, and a phone that
@@ -234,7 +370,7 @@ TEST_P(SlowClients, TricklingRequestsAreDroppedAndASlowPhoneGetsIn)
     EXPECT_EQ(login["Data"]["IDX"], 1001);
 
     EXPECT_EQ(ClosedOf(slow, 32), 32);
-    EXPECT_THAT(Log(), testing::HasSubstr("had not arrived within 3000 ms of its first byte (from 127.0.0.10"));
+    EXPECT_TRUE(Logged("had not arrived within 3000 ms of its first byte (from 127.0.0.10")) << Log();
     trickling = {};
     std::ranges::for_each(slow, close);
 }

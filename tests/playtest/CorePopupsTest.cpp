@@ -96,6 +96,15 @@ TEST_F(CorePopups, ClearingTheStackCancelsFromTheTopDown)
     Run("gone Message 0\n gone Confirm 0");
 }
 
+// Dropped from the stack unclosed, it would stay on the screen where neither the stack nor the back key finds it.
+TEST_F(CorePopups, ClearingTheStackAlsoClosesWhatAPopupOpensAsItCloses)
+{
+    ShowMessage("Below", [this] { AskToConfirm("Opened on the way", Note("confirmed"), Note("cancelled")); });
+    PopupMgr::Instance()->ClearPopup();
+    EXPECT_THAT(log, ElementsAre("cancelled"));
+    Run("gone Message 0\n gone Confirm 0\n expect /popups []");
+}
+
 TEST_F(CorePopups, AFadeEitherWayRunsInGameTimeAndOnlyItsLastCallback)
 {
     using Fade = void (FadeMgr::*)(float, Callback);

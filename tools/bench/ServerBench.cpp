@@ -24,6 +24,7 @@
 #include <atomic>
 #include <chrono>
 #include <filesystem>
+#include <mutex>
 #include <optional>
 #include <thread>
 
@@ -94,6 +95,21 @@ public:
 
     [[nodiscard]] bool Exists() const { return !m_Server.empty(); }
 
+    // An outage as the server sees it: the database ends every connection and lets no new one in. A database
+    // cannot be closed from inside, so this is done from another.
+    void Refuse(bool refuse) const
+    {
+        constexpr std::string_view Usual = "/postgres?";
+        std::string other = m_Server;
+        other.replace(other.find(Usual), Usual.size(), "/template1?");
+        PGconn* connection = PQconnectdb(other.c_str());
+        PQclear(PQexec(connection, fmt::format("ALTER DATABASE postgres WITH ALLOW_CONNECTIONS {}", !refuse).c_str()));
+        if (refuse)
+            PQclear(PQexec(connection,
+                           "SELECT pg_terminate_backend(pid) FROM pg_stat_activity WHERE datname = 'postgres'"));
+        PQfinish(connection);
+    }
+
     [[nodiscard]] std::string Url() const
     {
         const char joint = m_Server.find('?') == std::string::npos ? '?' : '&';
@@ -124,7 +140,9 @@ public:
     explicit World(int players, const std::optional<std::string>& postgres = std::nullopt)
         : m_Players(players),
           m_Database(postgres ? std::nullopt : std::optional<ScratchDatabase>(std::to_string(players))),
-          m_Backend({.package = engine::PackageFolder(), .database = postgres ? *postgres : m_Database->Path()},
+          m_Backend({.package = engine::PackageFolder(),
+                     .database = postgres ? *postgres : m_Database->Path(),
+                     .log = [this](std::string_view line) { m_LogBytes += line.size() + 1; }},
                     [this] { return m_Now; })
     {
         for (int player = 0; player < std::min(players, FewAccounts); ++player)
@@ -134,6 +152,9 @@ public:
     }
 
     Backend& Server() { return m_Backend; }
+
+    // What the server has logged so far.
+    [[nodiscard]] std::size_t LogBytes() const { return m_LogBytes; }
     void NextDay() { m_Now += backend::Day::Seconds; }
 
     // Visits every player once in so many turns, in no useful order.
@@ -149,19 +170,40 @@ public:
     {
         return Request(player, "UpsertResource", fmt::format(R"("R_IDX":2,"R_CntPrev":{},"R_Cnt":1)", ++m_Saves));
     }
+    // A request of the first player's that is meant to be refused.
+    Post Refused(std::string_view endpoint, std::string_view members) const
+    {
+        return endpoint == "Login" ? Sealed(endpoint, fmt::format("{{{}}}", members)) : Request(0, endpoint, members);
+    }
+
     Post Points(int player) const { return Request(player, "UpdateTable", R"("Table":"T_Player","BattlePoint":1)"); }
     Post Ranking(int player) const { return Request(player, "SelectRanking", R"("R_Type":0,"Channel":1)"); }
     Post Channel(int player, int channel) const
     {
         return Request(player, "UpdateTable", fmt::format(R"("Table":"T_Login","Channel":{})", channel));
     }
+    // A fairy album of 3,800 rows, about as many as a 16 KB body holds.
+    Post Fairies(int player) const
+    {
+        constexpr int Rows = 3'800;
+        std::string list = "0";
+        for (int row = 1; row < Rows; ++row)
+            list += ",0";
+        return Request(player, "UpdateFairy", fmt::format(R"("FairyAlbums":[{}])", list));
+    }
 
     std::string Send(const Post& post) { return m_Backend.Handle({"POST", post.path, post.body}).body; }
+
+    [[nodiscard]] bool Served(const std::string& reply) const
+    {
+        return wire::CryptUtil::AESDecryptString(reply, m_PassPhrase).value_or("").find("\"Data\"") !=
+               std::string::npos;
+    }
 
     // A refusal would be quick, and no measure of anything.
     void RequireServed(const std::string& reply) const
     {
-        if (wire::CryptUtil::AESDecryptString(reply, m_PassPhrase).value_or("").find("\"Data\"") == std::string::npos)
+        if (!Served(reply))
             throw std::runtime_error("the server did not serve a request");
     }
 
@@ -219,15 +261,22 @@ private:
 
     const std::string m_PassPhrase = backend::LoadContent(engine::PackageFolder()).envelopePassPhrase;
     int m_Players;
-    int m_Saves = 0;
+    std::atomic<int> m_Saves = 0;
+    std::atomic<std::size_t> m_LogBytes = 0;
     double m_Now = Monday;
     std::optional<ScratchDatabase> m_Database;
     Backend m_Backend;
 };
 
-// One player's connection, kept open as the game keeps it.
+// One player's connection, kept open as the game keeps it, from the loopback address given or the usual one.
 class Client {
 public:
+    Client() = default;
+    explicit Client(const std::string& from)
+    {
+        curl_easy_setopt(m_Curl.get(), CURLOPT_INTERFACE, ("host!" + from).c_str());
+    }
+
     void Send(const std::string& url, const Post& post)
     {
         m_Replies.emplace_back();
@@ -308,15 +357,16 @@ void ServerSavesOverHttp(benchmark::State& state)
 }
 BENCHMARK(ServerSavesOverHttp)->Iterations(10)->Unit(benchmark::kMillisecond);
 
-// Connections that each send a byte of a request every second and never finish it, as many as asked, from many
-// loopback addresses. One that the server drops is opened again at once. It gives up by itself after a while.
+// Connections that each send a byte of a request every second and never finish it, as many as asked, from so
+// many loopback addresses. One that the server drops is opened again at once. It gives up by itself after a while.
 class SlowConnections {
 public:
-    static constexpr int Addresses = 40;
     static constexpr auto Longest = std::chrono::minutes(2);
 
-    SlowConnections(const std::string& url, int count)
-        : m_Port(static_cast<in_port_t>(std::stoi(url.substr(url.rfind(':') + 1)))), m_Sockets(count)
+    SlowConnections(const std::string& url, int count, int addresses = 40)
+        : m_Port(static_cast<in_port_t>(std::stoi(url.substr(url.rfind(':') + 1)))),
+          m_Addresses(addresses),
+          m_Sockets(count)
     {
         for (int index = 0; index < count; ++index)
             m_Sockets[index] = Open(index);
@@ -335,11 +385,11 @@ public:
     [[nodiscard]] int Reopened() const { return m_Reopened; }
 
 private:
-    // From 127.0.1.1 to 127.0.1.40, to keep within what the server allows one address.
+    // From 127.0.1.1 on, to keep within what the server allows one address.
     [[nodiscard]] int Open(int index) const
     {
         const int connection = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        const sockaddr_in from{AF_INET, 0, {htonl(INADDR_LOOPBACK + 0xff + 1 + index % Addresses)}};
+        const sockaddr_in from{AF_INET, 0, {htonl(INADDR_LOOPBACK + 0xff + 1 + index % m_Addresses)}};
         const sockaddr_in to{AF_INET, htons(m_Port), {htonl(INADDR_LOOPBACK)}};
         if (bind(connection, reinterpret_cast<const sockaddr*>(&from), sizeof from) != 0 ||
             connect(connection, reinterpret_cast<const sockaddr*>(&to), sizeof to) != 0)
@@ -374,10 +424,21 @@ private:
     }
 
     in_port_t m_Port;
+    int m_Addresses;
     std::vector<int> m_Sockets;
     std::atomic<int> m_Reopened = 0;
     std::jthread m_Keeping;
 };
+
+// Each connection is a file at either end.
+bool AllowConnections(int connections)
+{
+    constexpr rlim_t Others = 1'000;
+    rlimit files{};
+    getrlimit(RLIMIT_NOFILE, &files);
+    files.rlim_cur = files.rlim_max;
+    return setrlimit(RLIMIT_NOFILE, &files) == 0 && files.rlim_cur >= 2 * static_cast<rlim_t>(connections) + Others;
+}
 
 // Target: a ratio of at least 0.5. The slow connections are dropped once their requests are 10 s late, so the
 // saves are measured for long enough to see that happen, and for as long without them.
@@ -386,11 +447,7 @@ void ServerSavesBesideSlowConnections(benchmark::State& state)
     constexpr int Slow = 8'000;
     constexpr auto Flooded = std::chrono::seconds(12);
 
-    // Each connection is a file at either end.
-    rlimit files{};
-    getrlimit(RLIMIT_NOFILE, &files);
-    files.rlim_cur = files.rlim_max;
-    if (setrlimit(RLIMIT_NOFILE, &files) != 0 || files.rlim_cur < 2 * Slow + 1'000) {
+    if (!AllowConnections(Slow)) {
         state.SkipWithError("the limit on open files is too low for so many connections");
         return;
     }
@@ -438,6 +495,194 @@ void ServerSavesBesideSlowConnections(benchmark::State& state)
 }
 BENCHMARK(ServerSavesBesideSlowConnections)->Iterations(3)->Unit(benchmark::kSecond);
 
+// Players behind one address, more than its share, each on a connection that it keeps open and saving every two
+// seconds, beside 33 hosts that each keep within their share and together fill every slot with trickling
+// connections, and a player from another address who logs in ten times a second on a new connection each time.
+// Targets: every save and login served, and every login answered within a second.
+void ServerCrowds(benchmark::State& state)
+{
+    constexpr int Hosts = 33;
+    constexpr int PerHost = 250;
+    constexpr int Players = 300;
+    constexpr auto Between = std::chrono::seconds(2);
+    constexpr auto Crowded = std::chrono::seconds(30);
+    constexpr auto LoginsEvery = std::chrono::milliseconds(100);
+    constexpr double Patience = 1;  // seconds that a login may take
+    const std::string behindOne = "127.0.2.1";
+
+    const bool onPostgres = state.range(0) == 1;
+
+    if (!AllowConnections(Hosts * PerHost + Players)) {
+        state.SkipWithError("the limit on open files is too low for so many connections");
+        return;
+    }
+    const ScratchSchema schema;
+    if (onPostgres && !schema.Exists()) {
+        state.SkipWithError("run under scripts/with-postgres");
+        return;
+    }
+    World world(Players + 1, onPostgres ? std::optional(schema.Url()) : std::nullopt);
+    const backend::HttpServer server(world.Server(), "127.0.0.1:0");
+
+    std::atomic<int> saves = 0;
+    std::atomic<int> savesFailed = 0;
+    int logins = 0;
+    int loginsFailed = 0;
+    int loginsLate = 0;
+    double slowestLogin = 0;
+    double seconds = 0;
+    std::size_t logBytes = 0;
+    int dropped = 0;
+    for ([[maybe_unused]] auto turn : state) {
+        const std::size_t logBefore = world.LogBytes();
+        const auto start = std::chrono::steady_clock::now();
+        const SlowConnections slow(server.Url(), Hosts * PerHost, Hosts);
+        std::this_thread::sleep_for(std::chrono::seconds(1));
+
+        const auto end = std::chrono::steady_clock::now() + Crowded;
+        std::vector<std::jthread> players;
+        for (int player = 0; player < Players; ++player)
+            players.emplace_back([&, player] {
+                Client client(behindOne);
+                auto next = std::chrono::steady_clock::now() + Between * player / Players;
+                while (next < end) {
+                    std::this_thread::sleep_until(next);
+                    client.Send(server.Url(), world.Save(player));
+                    ++(world.Served(client.Replies().back()) ? saves : savesFailed);
+                    next += Between;
+                }
+            });
+        for (auto next = std::chrono::steady_clock::now(); next < end; next += LoginsEvery) {
+            std::this_thread::sleep_until(next);
+            Client client;
+            const double took = Seconds([&] { client.Send(server.Url(), world.Login(Players)); });
+            ++logins;
+            loginsFailed += world.Served(client.Replies().back()) ? 0 : 1;
+            loginsLate += took > Patience ? 1 : 0;
+            slowestLogin = std::max(slowestLogin, took);
+        }
+        players.clear();
+        dropped += slow.Reopened();
+        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        logBytes += world.LogBytes() - logBefore;
+    }
+    state.counters["saves"] = saves.load();
+    state.counters["saves_failed"] = savesFailed.load();
+    state.counters["logins"] = logins;
+    state.counters["logins_failed"] = loginsFailed;
+    state.counters["logins_over_1s"] = loginsLate;
+    state.counters["slowest_login_ms"] = slowestLogin * 1e3;
+    state.counters["dropped_per_s"] = dropped / seconds;
+    state.counters["log_bytes_per_s"] = static_cast<double>(logBytes) / seconds;
+}
+BENCHMARK(ServerCrowds)->ArgName("postgres")->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kSecond);
+
+// Refused requests that differ in what they refuse: every member of the player's row given a value of the wrong
+// kind, out of range or not whole, and every table's first key left out of or given as text to the table
+// endpoints. Together they make 99 kinds of refusal.
+std::vector<Post> ManyKindsOfRefusal(const World& world)
+{
+    const std::array playerMembers{"Name",          "Lv",          "Exp",           "Quest",        "Temple",
+                                   "AutoSkill",     "Stage",       "Floor",         "Resurrection", "Dungeon",
+                                   "Tower",         "PlaySpeed",   "PlaySpeedTime", "FairyAlbum",   "FairyLv",
+                                   "FairyWorkTime", "HeroSlot0",   "HeroSlot1",     "HeroSlot2",    "HeroSlot3",
+                                   "T_HeroSlot0",   "T_HeroSlot1", "T_HeroSlot2",   "T_HeroSlot3"};
+    const std::array<std::pair<const char*, const char*>, 18> tables{{
+        {"T_AchievementChecker", "A_Category"},
+        {"T_Artifact", "A_IDX"},
+        {"T_ChargedItem", "CI_IDX"},
+        {"T_Connection", "C_IDX"},
+        {"T_Dungeone", "D_ContentType"},
+        {"T_EventCheck", "E_IDX"},
+        {"T_EventValue", "E_Type"},
+        {"T_ExplorationHero", "EH_IDX"},
+        {"T_ExplorationTime", "ET_IDX"},
+        {"T_Hero", "H_IDX"},
+        {"T_Mail", "M_IDX"},
+        {"T_PlayerSkill", "S_IDX"},
+        {"T_ResetItem", "RI_IDX"},
+        {"T_Resource", "R_IDX"},
+        {"T_SecretStore", "S_Tab"},
+        {"T_StoreDaily", "PackageID"},
+        {"T_Tutorial", "TutoName"},
+        {"T_AchievementValue", "A_Category"},
+    }};
+    std::vector<Post> posts;
+    for (const char* member : playerMembers)
+        for (const char* value : {R"("x")", "-5", "0.5", "1e300", "[]"})
+            posts.push_back(world.Refused("UpdateTable", fmt::format(R"("Table":"T_Player","{}":{})", member, value)));
+    for (const char* endpoint : {"UpsertTable", "DeleteTable", "InsertTable", "UpdateTable"})
+        for (const auto& [table, key] : tables) {
+            posts.push_back(world.Refused(endpoint, fmt::format(R"("Table":"{}")", table)));
+            posts.push_back(world.Refused(endpoint, fmt::format(R"("Table":"{}","{}":"x")", table, key)));
+        }
+    return posts;
+}
+
+// How fast the log grows under floods, each for half a minute, with clients that send as fast as they are
+// answered: one address cycling through many kinds of refusal; one kind of refusal from 1,000 addresses; and, on
+// PostgreSQL, 16 clients saving while the database refuses every connection. Target: under 1 KB a second.
+void ServerLogUnderFloods(benchmark::State& state)
+{
+    constexpr int Threads = 16;
+    constexpr int Addresses = 1'000;
+    constexpr auto Flooded = std::chrono::seconds(30);
+
+    const ScratchSchema schema;
+    World world(Threads);
+    std::optional<World> onPostgres;
+    if (schema.Exists())
+        onPostgres.emplace(Threads, schema.Url());
+    const std::vector<Post> kinds = ManyKindsOfRefusal(world);
+    const Post badLogin = world.Refused("Login", R"("Version":1,"UUID":"0","Type":"Nothing","ID":"0")");
+
+    // Bytes a second, and requests a second.
+    const auto flood = [&](World& target, const std::function<void(int thread, std::int64_t n)>& send) {
+        const std::size_t before = target.LogBytes();
+        std::atomic<std::int64_t> sent = 0;
+        const double seconds = Seconds([&] {
+            const auto end = std::chrono::steady_clock::now() + Flooded;
+            std::vector<std::jthread> threads;
+            for (int thread = 0; thread < Threads; ++thread)
+                threads.emplace_back([&, thread] {
+                    for (std::int64_t n = thread; std::chrono::steady_clock::now() < end; n += Threads, ++sent)
+                        send(thread, n);
+                });
+        });
+        return std::pair(static_cast<double>(target.LogBytes() - before) / seconds,
+                         static_cast<double>(sent) / seconds);
+    };
+
+    for ([[maybe_unused]] auto turn : state) {
+        const auto [kindBytes, kindRate] = flood(world, [&](int, std::int64_t n) {
+            const Post& post = kinds[n % kinds.size()];
+            world.Server().Handle({"POST", post.path, post.body, "", "192.0.2.1"});
+        });
+        state.counters["requests_cycled"] = static_cast<double>(kinds.size());
+        state.counters["kinds_bytes_per_s"] = kindBytes;
+        state.counters["kinds_per_s"] = kindRate;
+
+        const auto [addressBytes, addressRate] = flood(world, [&](int, std::int64_t n) {
+            const std::string from = fmt::format("10.0.{}.{}", n % Addresses / 250, n % 250);
+            world.Server().Handle({"POST", badLogin.path, badLogin.body, "", from});
+        });
+        state.counters["addresses_bytes_per_s"] = addressBytes;
+        state.counters["addresses_per_s"] = addressRate;
+
+        if (onPostgres) {
+            schema.Refuse(true);
+            const auto [outageBytes, outageRate] =
+                flood(*onPostgres, [&](int thread, std::int64_t) { onPostgres->Send(onPostgres->Save(thread)); });
+            schema.Refuse(false);
+            state.counters["outage_bytes_per_s"] = outageBytes;
+            state.counters["outage_faults_per_s"] = outageRate;
+        }
+    }
+    if (!onPostgres)
+        state.SkipWithError("the outage needs scripts/with-postgres; the other floods were measured");
+}
+BENCHMARK(ServerLogUnderFloods)->Iterations(1)->Unit(benchmark::kSecond);
+
 // Pairs of players who swap channels at the same moment, each with a place on all four boards of both, on
 // PostgreSQL: under scripts/with-postgres alone.
 void ServerChannelSwapsOnPostgres(benchmark::State& state)
@@ -467,6 +712,120 @@ void ServerChannelSwapsOnPostgres(benchmark::State& state)
     state.counters["swaps_per_s"] = static_cast<double>(state.iterations() * 2 * Pairs * SwapsPerTurn) / seconds;
 }
 BENCHMARK(ServerChannelSwapsOnPostgres)->Iterations(10)->Unit(benchmark::kMillisecond);
+
+// The times of requests, one after another on one kept-open connection each, from a few threads at once.
+class Timed {
+public:
+    Timed(World& world, const std::string& url, int first, int count, std::chrono::steady_clock::duration length)
+    {
+        std::vector<std::jthread> players;
+        std::mutex mutex;
+        for (int player = first; player < first + count; ++player)
+            players.emplace_back([&, player] {
+                Client client;
+                std::vector<double> logins;
+                std::vector<double> saves;
+                const Post login = world.Login(player);
+                Post save = world.Save(player);
+                for (const auto end = std::chrono::steady_clock::now() + length;
+                     std::chrono::steady_clock::now() < end;) {
+                    logins.push_back(Seconds([&] { client.Send(url, login); }));
+                    saves.push_back(Seconds([&] { client.Send(url, save); }));
+                }
+                for (const std::string& reply : client.Replies())
+                    world.RequireServed(reply);
+                const std::scoped_lock lock(mutex);
+                m_Logins.insert(m_Logins.end(), logins.begin(), logins.end());
+                m_Saves.insert(m_Saves.end(), saves.begin(), saves.end());
+            });
+    }
+
+    // In milliseconds.
+    [[nodiscard]] double Login(double share) { return At(m_Logins, share); }
+    [[nodiscard]] double Save(double share) { return At(m_Saves, share); }
+
+private:
+    static double At(std::vector<double>& times, double share)
+    {
+        std::ranges::sort(times);
+        return 1e3 * times.at(static_cast<std::size_t>(share * static_cast<double>(times.size() - 1)));
+    }
+
+    std::vector<double> m_Logins;
+    std::vector<double> m_Saves;
+};
+
+// Connections of one player that send the same request again as soon as it is answered, whatever the answer.
+class Insistent {
+public:
+    Insistent(const std::string& url, const Post& post, int connections)
+    {
+        for (int connection = 0; connection < connections; ++connection)
+            m_Threads.emplace_back([url, post](const std::stop_token& stop) {
+                while (!stop.stop_requested()) {
+                    Client client;
+                    for (int sent = 0; sent < 100 && !stop.stop_requested(); ++sent)
+                        client.Send(url, post);
+                }
+            });
+    }
+
+private:
+    std::vector<std::jthread> m_Threads;
+};
+
+// Another player's logins and saves, side by side in one run: as usual; while one account's row is held by another
+// session, as a paused server would hold it, with that account sending saves over 16 connections (PostgreSQL
+// alone: SQLite's writer holds the whole file); and while one account sends the longest fairy album a request
+// holds, over 64 connections. Targets: p99 under 100 ms while the row is held, p50 under 250 ms in the flood.
+void ServerBesideOneAccount(benchmark::State& state)
+{
+    constexpr int Players = 16;
+    constexpr int Held = Players;
+    constexpr auto Length = std::chrono::seconds(5);
+    const bool onPostgres = state.range(0) == 1;
+
+    const ScratchSchema schema;
+    if (onPostgres && !schema.Exists()) {
+        state.SkipWithError("run under scripts/with-postgres");
+        return;
+    }
+    World world(Players + 1, onPostgres ? std::optional(schema.Url()) : std::nullopt);
+    const backend::HttpServer server(world.Server(), "127.0.0.1:0");
+
+    for ([[maybe_unused]] auto turn : state) {
+        Timed usual(world, server.Url(), 0, Players, Length);
+        state.counters["usual_login_p50_ms"] = usual.Login(0.5);
+        state.counters["usual_login_p99_ms"] = usual.Login(0.99);
+        state.counters["usual_save_p99_ms"] = usual.Save(0.99);
+
+        if (onPostgres) {
+            PGconn* holder = PQconnectdb(schema.Url().c_str());
+            PQclear(PQexec(holder, "BEGIN"));
+            PQclear(PQexec(
+                holder,
+                fmt::format("SELECT id FROM Account WHERE id = {} FOR UPDATE", backend::FirstAccount + Held).c_str()));
+            std::optional<Timed> held;
+            {
+                const Insistent waiting(server.Url(), world.Save(Held), Players);
+                held.emplace(world, server.Url(), 0, Players, Length);
+            }
+            PQclear(PQexec(holder, "ROLLBACK"));
+            PQfinish(holder);
+            state.counters["held_login_p99_ms"] = held->Login(0.99);
+            state.counters["held_save_p99_ms"] = held->Save(0.99);
+        }
+
+        std::optional<Timed> flooded;
+        {
+            const Insistent flood(server.Url(), world.Fairies(Held), 64);
+            flooded.emplace(world, server.Url(), 0, Players, Length);
+        }
+        state.counters["flood_login_p50_ms"] = flooded->Login(0.5);
+        state.counters["flood_login_p99_ms"] = flooded->Login(0.99);
+    }
+}
+BENCHMARK(ServerBesideOneAccount)->ArgName("postgres")->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kSecond);
 
 // Target for logins and saves: a ratio of at most 1.5.
 void ServerAtScale(benchmark::State& state, Post (*request)(World&, int player), bool newDay = false)

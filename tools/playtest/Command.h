@@ -29,5 +29,6 @@ void AddTimeCommands(CommandTable& commands);
 void AddServerCommands(CommandTable& commands);
 void AddAccountCommands(CommandTable& commands);
 void AddTutorialCommands(CommandTable& commands);
+void AddSightCommands(CommandTable& commands);
 
 }  // namespace playtest

@@ -30,6 +30,7 @@ Driver::Driver(const RigOptions& options) : m_Rig(options)
     AddServerCommands(m_Commands);
     AddAccountCommands(m_Commands);
     AddTutorialCommands(m_Commands);
+    AddSightCommands(m_Commands);
 }
 
 Driver::Outcome Driver::Execute(std::string_view line)

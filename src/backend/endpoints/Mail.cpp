@@ -8,6 +8,8 @@ namespace backend {
 namespace {
 
 constexpr double Lifetime = 30 * Day::Seconds;
+// The game mails a few dozen rewards a day at most, and each lasts 30 days.
+constexpr int MostMails = 1'000;
 constexpr Member MailboxKind = Integer("M_Type", 0, 0);
 
 void DropExpired(Call& call)
@@ -35,6 +37,8 @@ void InsertMail(Call& call)
         throw Refusal("the attachment is no reward");
 
     DropExpired(call);
+    if (call.db.Get("SELECT COUNT(*) FROM T_Mail WHERE account = $1", call.account.id)[0].Long() >= MostMails)
+        throw Refusal("the mailbox holds as many mails as the game can send");
     const Row id =
         call.db.Get("UPDATE Account SET nextMail = nextMail + 1 WHERE id = $1 RETURNING nextMail - 1", call.account.id);
     saves::Mail.Put(call, {id[0], fields.Read(Integer("M_Name")), fields.Read(Integer("M_Info")), call.now + Lifetime,

@@ -11,6 +11,8 @@ namespace {
 constexpr int Gold = 2;
 constexpr int BestStageCounter = 7;
 constexpr int LongestProductId = 128;
+// A rebirth or a purchase is logged once, and nobody makes a thousand of either in a day.
+constexpr int MostLogsADay = 1'000;
 
 const SaveTable& Among(std::initializer_list<const SaveTable*> tables, std::string_view name)
 {
@@ -53,6 +55,14 @@ void UpdatePlayer(Call& call)
     }
 }
 
+// The game keeps a claim counter for each chain of permanent achievements and for each daily and weekly one.
+void RequireAchievement(Call& call)
+{
+    const bool permanent =
+        call.fields.Read(Integer("A_Category")).Int() == static_cast<int>(AchievementCategory::Permanent);
+    call.fields.Read(RowOf(permanent ? "Achievement" : "Achievement_Period", "A_Num"));
+}
+
 void RankBestStage(Call& call)
 {
     if (call.fields.Read(Integer("A_Category")).Int() == static_cast<int>(AchievementCategory::Permanent) &&
@@ -60,10 +70,19 @@ void RankBestStage(Call& call)
         Leaderboard(call, Board::Stage).SetOwnScore(AsScore(call.fields.Read(Number("A_Value", -1)).Number()));
 }
 
+// The statement counts the account's entries since the time given.
+void RequireRoomToday(Call& call, std::string_view countSince)
+{
+    const auto dayStart = static_cast<double>(call.Today().number * Day::Seconds);
+    if (call.db.Get(countSince, call.account.id, dayStart)[0].Long() >= MostLogsADay)
+        throw Refusal("the log holds as many of today's entries as the game can make");
+}
+
 void LogRebirth(Call& call)
 {
     const Row row = ReadRow(call.fields, std::array{Integer("R_Stage"), Integer("R_AD", 0, 1),
                                                     Integer("R_Diamond", 0, 1), Number("R_Item")});
+    RequireRoomToday(call, "SELECT COUNT(*) FROM T_ResurrectionLog WHERE account = $1 AND logged >= $2");
     call.db.Run(
         "INSERT INTO T_ResurrectionLog VALUES "
         "($1, (SELECT COALESCE(MAX(entry), 0) + 1 FROM T_ResurrectionLog WHERE account = $1), $2, $3, $4, $5, $6)",
@@ -74,6 +93,7 @@ void LogPurchase(Call& call)
 {
     const Row row = ReadRow(call.fields, std::array{RowOf("Package", "P_IDX"), Integer("P_MarketType"),
                                                     Text("P_ProductID", 0, LongestProductId)});
+    RequireRoomToday(call, "SELECT COUNT(*) FROM T_PackageLog WHERE account = $1 AND logged >= $2");
     call.db.Run("INSERT INTO T_PackageLog VALUES "
                 "($1, (SELECT COALESCE(MAX(entry), 0) + 1 FROM T_PackageLog WHERE account = $1), $2, $3, $4, $5)",
                 call.account.id, call.now, row[0], row[1], row[2]);
@@ -99,6 +119,8 @@ void UpsertTable(Call& call)
         Among({&AchievementChecker, &AchievementValue, &ChargedItem, &Connection, &DungeonEntries, &EventCheck,
                &EventValue, &ExplorationTime, &PlayerSkill, &ResetItem, &SecretStore, &StoreDaily, &Tutorial},
               call.fields.Read(NamedTable).Text());
+    if (&table == &AchievementChecker)
+        RequireAchievement(call);
     table.Upsert(call);
     if (&table == &AchievementValue)
         RankBestStage(call);

@@ -11,11 +11,22 @@
 
 namespace {
 
+unsigned Milliseconds(std::chrono::milliseconds time)
+{
+    return static_cast<unsigned>(time.count());
+}
+
 struct Arguments {
     std::string listen = "127.0.0.1:8745";
     std::string database = "evermarch.db";
     std::string config;
     unsigned perAddress = backend::HttpLimits().connectionsPerAddress;
+    unsigned workers = backend::HttpLimits().workers;
+    unsigned perAccount = backend::Options().requestsPerAccount;
+    unsigned lockWait = Milliseconds(backend::StoreLimits().lockWait);
+    unsigned statementTime = Milliseconds(backend::StoreLimits().statementTime);
+    unsigned databaseConnections = backend::StoreLimits().connections;
+    unsigned connectionWait = Milliseconds(backend::StoreLimits().connectionWait);
 };
 
 double Now()
@@ -49,8 +60,19 @@ void Serve(const Arguments& arguments)
     AllowManyConnections();
 
     const backend::Config config = arguments.config.empty() ? backend::Config() : backend::LoadConfig(arguments.config);
-    backend::Backend backend({.package = PackageFolder(), .database = arguments.database, .config = config}, Now);
-    const backend::HttpServer server(backend, arguments.listen, {.connectionsPerAddress = arguments.perAddress});
+    using std::chrono::milliseconds;
+    const backend::StoreLimits store{.lockWait = milliseconds(arguments.lockWait),
+                                     .statementTime = milliseconds(arguments.statementTime),
+                                     .connections = arguments.databaseConnections,
+                                     .connectionWait = milliseconds(arguments.connectionWait)};
+    backend::Backend backend({.package = PackageFolder(),
+                              .database = arguments.database,
+                              .config = config,
+                              .store = store,
+                              .requestsPerAccount = arguments.perAccount},
+                             Now);
+    const backend::HttpServer server(backend, arguments.listen,
+                                     {.connectionsPerAddress = arguments.perAddress, .workers = arguments.workers});
     fmt::print("evermarch-server: listening on {}\n", server.Url());
     std::fflush(stdout);
 
@@ -73,6 +95,33 @@ int main(int argc, char** argv)
     app.add_option("--connections-per-address", arguments.perAddress,
                    "How many connections one client address may hold; 0 behind a proxy, which must bound them itself")
         ->type_name("N")
+        ->capture_default_str();
+    app.add_option("--workers", arguments.workers, "How many requests are answered at once")
+        ->type_name("N")
+        ->check(CLI::PositiveNumber)
+        ->capture_default_str();
+    app.add_option("--requests-per-account", arguments.perAccount,
+                   "How many requests of one account are answered at once, the rest refused; 0 for no bound")
+        ->type_name("N")
+        ->capture_default_str();
+    app.add_option("--lock-wait", arguments.lockWait,
+                   "PostgreSQL: how long a request waits for a row that another holds, in milliseconds")
+        ->type_name("MS")
+        ->check(CLI::PositiveNumber)
+        ->capture_default_str();
+    app.add_option("--statement-time", arguments.statementTime,
+                   "PostgreSQL: how long one statement may take, in milliseconds")
+        ->type_name("MS")
+        ->check(CLI::PositiveNumber)
+        ->capture_default_str();
+    app.add_option("--database-connections", arguments.databaseConnections,
+                   "PostgreSQL: how many connections this server opens at most")
+        ->type_name("N")
+        ->check(CLI::PositiveNumber)
+        ->capture_default_str();
+    app.add_option("--connection-wait", arguments.connectionWait,
+                   "PostgreSQL: how long a request waits for a connection when all are in use, in milliseconds")
+        ->type_name("MS")
         ->capture_default_str();
 
     try {

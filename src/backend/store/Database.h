@@ -1,12 +1,14 @@
 #pragma once
 
 #include <array>
+#include <chrono>
 #include <concepts>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <span>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -77,6 +79,12 @@ public:
     }
 };
 
+// The store could not take the work up in time: a row that it needs stayed held by another session, a statement
+// ran out of time or no connection came free. Nothing of the work is kept, and a later try may well succeed.
+struct Busy : std::runtime_error {
+    using runtime_error::runtime_error;
+};
+
 // Where the accounts are kept. Safe to use from several threads.
 class Database {
 public:
@@ -89,8 +97,17 @@ public:
     virtual void Transact(const Work& work) = 0;
 };
 
+// How long a PostgreSQL store lets one request wait, and how many connections it opens. A row that another
+// session holds, such as a paused server's, then holds up only the requests that need that row.
+struct StoreLimits {
+    std::chrono::milliseconds lockWait{2'000};        // for a row that another transaction holds
+    std::chrono::milliseconds statementTime{10'000};  // for one statement to finish
+    unsigned connections = 16;                        // open at once, which bounds the transactions at once
+    std::chrono::milliseconds connectionWait{5'000};  // for a connection to come free when all are in use
+};
+
 // Opens a SQLite file or a postgresql:// URL and lays out the schema if the database is new.
 // Throws std::runtime_error, whose message never repeats the location: it may hold a password.
-std::unique_ptr<Database> OpenDatabase(const std::string& location);
+std::unique_ptr<Database> OpenDatabase(const std::string& location, const StoreLimits& limits = {});
 
 }  // namespace backend

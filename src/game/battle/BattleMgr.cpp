@@ -117,6 +117,9 @@ void BattleController::PlayAnimator(const std::string& title, const std::string&
     ui::Layout& intro = ui::Layout::Load("battle/Intro", GetNode());
     intro.Get<ui::Label>("Title")->SetText(title);
     intro.Get<ui::Label>("Subtitle")->SetText(subtitle);
+    // With nothing to read, the sweep carries only the sign of a fight to come.
+    intro.Get("Sign/Words")->SetActive(!subtitle.empty());
+    intro.Get("Sign/Emblem")->SetActive(title.empty());
     const float length = intro.GetNode().GetInChildren<Animator>()->FirstClipLength();
     intro.Invoke("StopAnimator", length, [&intro] { intro.SetActive(false); });
 }

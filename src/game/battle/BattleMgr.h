@@ -72,7 +72,7 @@ protected:
     void Begin();
     virtual void LoadEnd() { CheckPhase(); }
     // Sweeps a title across the screen.
-    void PlayAnimator(const std::string& title, const std::string& subtitle);
+    void PlayAnimator(const std::string& title = {}, const std::string& subtitle = {});
     // Stores the result and has NextStage follow, at once without a delay. The first result stands: after it
     // this does nothing and answers false.
     bool Finish(BattleResult result, double delay = ResultSeconds);

@@ -6,8 +6,6 @@
 #include "game/core/text/Texts.h"
 #include "game/player/PlayerMgr.h"
 
-#include <cmath>
-
 namespace game {
 
 void BoostMarks::AddTo(ui::Layout& display, Callback openStore)
@@ -33,22 +31,22 @@ void BoostMarks::Update()
     const double now = SystemMgr::GetTimestamp();
 
     const float speed = Player().GetPlaySpeed();
-    if (const double left = Player().GetPlaySpeedTime() - now; m_Speed.Show(speed > 1, left))
-        m_Speed.time->SetText(Format("x{0}\n{1}", speed, GetDateTime(left, 1)));
+    const double speedLeft = Player().GetPlaySpeedTime() - now;
+    m_Speed.Show(speed > 1);
+    m_Speed.time->SetText(Format("x{0}\n{1}", speed, GetDateTime(speedLeft, 1)));
 
-    if (const double left = Player().GetAutoSkill() - now; m_AutoSkill.Show(left > 0, left))
-        m_AutoSkill.time->SetText(GetDateTime(left, 1));
+    const double autoSkillLeft = Player().GetAutoSkill() - now;
+    m_AutoSkill.Show(autoSkillLeft > 0);
+    m_AutoSkill.time->SetText(GetDateTime(autoSkillLeft, 1));
 
     for (const Pill* pill : {&m_Speed, &m_AutoSkill})
         pill->button->SetActive(m_OpenStore || pill->running->IsActive());
 }
 
-bool BoostMarks::Pill::Show(bool runs, double secondsLeft)
+void BoostMarks::Pill::Show(bool runs) const
 {
     running->SetActive(runs);
     offer->SetActive(!runs);
-    const double seconds = std::floor(secondsLeft);
-    return runs && std::exchange(secondsShown, seconds) != seconds;
 }
 
 void BoostMarks::Click_Boost(Boost boost)

@@ -25,10 +25,8 @@ private:
         Handle<ui::Widget> running;
         Handle<ui::Widget> offer;
         Handle<ui::Label> time;
-        double secondsShown = -1;
 
-        // Answers whether its label is due to be written again.
-        bool Show(bool runs, double secondsLeft);
+        void Show(bool runs) const;
     };
 
     void Click_Boost(Boost boost);

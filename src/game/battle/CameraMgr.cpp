@@ -6,8 +6,6 @@
 #include "game/battle/CameraTrigger.h"
 #include "game/battle/UnitMgr.h"
 #include "game/battle/Yaw.h"
-#include "game/core/ResourceMgr.h"
-#include "game/tables/CSVMgr.h"
 
 #include <algorithm>
 
@@ -47,7 +45,7 @@ void CameraMgr::Awake()
     m_CloseUpRig = GetNode().At("CloseUp");
     m_Swing = m_CloseUpRig->At("Swing").Add<ui::Tween>(Swing);
     m_CloseUpCam = m_CloseUpRig->GetInChildren<Camera>();
-    m_Caption = ui::Layout::Load("battle/CloseUp", GetNode());
+    m_Flash = ui::Layout::Load("battle/CloseUp", GetNode());
 }
 
 void CameraMgr::LateUpdate()
@@ -98,13 +96,6 @@ void CameraMgr::SetFocus(const Unit& caster)
     const Vec3 sight = AxisY * (caster.GetHeight() * CloseUpAim) - eye.LocalPosition();
     eye.SetLocalRotation(LookRotation(sight));
     m_CloseUpCam->SetFieldOfView(2 * glm::degrees(std::atan2(caster.GetHeight() * CloseUpReach, glm::length(sight))));
-
-    // Only heroes' skills have a picture.
-    const int skill = caster.GetSkillID();
-    const bool isHero = Tables().GetAwakenItem(caster.GetTableID()) >= 0;
-    m_Caption->Get<ui::Label>("Skill")->SetText(Tables().GetSkillName(skill));
-    m_Caption->Get<ui::Texture>("Picture")->SetTexture(isHero ? ResourceMgr::GetTexture("skill", skill)
-                                                              : ResourceMgr::GetTexture("face", caster.GetTableID()));
     ShowCloseUp(true);
 }
 
@@ -119,7 +110,7 @@ void CameraMgr::ShowCloseUp(bool shown)
     m_IsCloseUp = shown;
     m_Cam->SetEnabled(!shown);
     m_CloseUpRig->SetActive(shown);
-    m_Caption->SetActive(shown);
+    m_Flash->SetActive(shown);
 }
 
 }  // namespace game

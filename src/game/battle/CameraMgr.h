@@ -44,7 +44,7 @@ private:
     Handle<ui::Tween> m_Swing;
     Handle<Camera> m_Cam;
     Handle<Camera> m_CloseUpCam;
-    Handle<ui::Layout> m_Caption;
+    Handle<ui::Layout> m_Flash;
     Handle<Node> m_Focus;
     Handle<Node> m_ShakeCamera;
     Vec3 m_OriginalPosistion{0};

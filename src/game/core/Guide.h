@@ -45,8 +45,6 @@ class Guide : public WayUp<Guide> {
 public:
     virtual bool IsOverlayUp() const { return false; }
     virtual bool IsPlaying(Script /*script*/) const { return false; }
-    // The back key must not close the screen that a script is leading through.
-    virtual bool HoldsBackKey() const { return false; }
 
     // Starts the script, if none is running and it is due.
     virtual void Check(Script /*script*/) {}
@@ -56,6 +54,9 @@ public:
 
     // Ends a script that the player has no more need of, as if it had been played.
     virtual void Skip(Script /*script*/) {}
+
+    // Forgets the running script, as a restart does once every screen is closed.
+    virtual void Forget() {}
 
     // Opens the popup of the first run.
     virtual void ShowInfo(const Callback& onClosed) { onClosed(); }

@@ -20,7 +20,7 @@ ui::Widget* FindWidget(const ui::Layout& layout, std::string_view path)
 
 void Popup::Load(const std::string& layoutName, BackKey backKey)
 {
-    m_Escape = backKey == BackKey::Closes;
+    m_Escape = backKey != BackKey::Ignored;
     m_Visible = ui::Layout::Load(layoutName, GetNode());
     m_Visible->SetActive(false);
     Bind(*m_Visible);
@@ -32,8 +32,10 @@ void Popup::Load(const std::string& layoutName, BackKey backKey)
     m_Dimmer = FindWidget(*m_Visible, "Popup/Dimmer");
     if (m_Dimmer)
         m_DimmerAlpha = m_Dimmer->GetAlpha();
-    if (m_Escape && !HasHandler(PopupMgr::CloseHandler))
+    if (backKey == BackKey::Closes && !HasHandler(PopupMgr::CloseHandler))
         throw ContentError({layoutName}, "the back key closes this popup, so it needs the handler Click_Close");
+    if (backKey == BackKey::Holds && (HasHandler(PopupMgr::CloseHandler) || m_Close))
+        throw ContentError({layoutName}, "the back key leaves this popup open, so it has no close button");
 }
 
 void Popup::Open()

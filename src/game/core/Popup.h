@@ -5,8 +5,16 @@
 
 namespace game {
 
-// Whether a popup takes part in the back key's stack. One that does has a handler named "Click_Close".
-enum class BackKey { Closes, Ignored };
+// How a popup meets the back key.
+enum class BackKey {
+    // On the stack, and the key closes it: it has a handler named "Click_Close".
+    Closes,
+    // On the stack, so that the key neither reaches the screens under it nor offers to quit over it, but does
+    // nothing to it: it has no close button and no "Click_Close", and what opened it puts it away.
+    Holds,
+    // Never on the stack: an overlay or a curtain that the key passes by.
+    Ignored,
+};
 
 // A screen: a layout that Open shows and Close hides. Only the layout comes and goes; the popup's own
 // node stays active, so its updates and routines run while it is shut.
@@ -24,6 +32,9 @@ public:
     // on the way out overrides it.
     virtual void Click_Close();
     bool IsOpen() const { return m_Visible->IsActive(); }
+    // A hero presented on the whole screen. The popups that open by themselves wait until it is over, since
+    // they would stand in among the hero.
+    virtual bool IsPresentation() const { return false; }
 
     // Where it stands on the back key's stack. Under another popup its close button does not show beside
     // the top one's, and its dimmer gives way to that of the top popup, which is deeper over another popup.

@@ -1,7 +1,6 @@
 #include "game/core/PopupMgr.h"
 
 #include "engine/device/Platform.h"
-#include "game/core/Guide.h"
 #include "game/core/Hub.h"
 #include "game/core/Popup.h"
 #include "game/core/QuitMgr.h"
@@ -38,6 +37,14 @@ int PopupMgr::PopupCnt() const
     return static_cast<int>(m_PopupList.size());
 }
 
+bool PopupMgr::IsPresenting() const
+{
+    return std::ranges::any_of(m_PopupList, [](const Handle<Node>& node) {
+        const Popup* popup = node ? node->Get<Popup>() : nullptr;
+        return popup && popup->IsOpen() && popup->IsPresentation();
+    });
+}
+
 std::vector<std::string> PopupMgr::GetPopupNames() const
 {
     std::vector<std::string> names;
@@ -65,7 +72,8 @@ void PopupMgr::ClearPopup()
 
 void PopupMgr::Update()
 {
-    if (!GetPlatform().input.BackPressed() || Guide::Get().HoldsBackKey())
+    // The tutorial's overlay is not on the stack, so the key goes past it as if it were not there.
+    if (!GetPlatform().input.BackPressed())
         return;
 
     if (!m_PopupList.empty()) {

@@ -14,6 +14,8 @@ public:
     void AddPopup(Node& popup);
     void RemovePopup(Node& popup);
     int PopupCnt() const;
+    // Whether a hero's presentation is showing.
+    bool IsPresenting() const;
     std::vector<std::string> GetPopupNames() const;
 
     // Closes the bar's panel, then every popup from the top down.

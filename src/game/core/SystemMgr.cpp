@@ -3,6 +3,7 @@
 #include "engine/device/Platform.h"
 #include "engine/runtime/SceneManager.h"
 #include "engine/runtime/WindowEvents.h"
+#include "game/core/Guide.h"
 #include "game/core/Hub.h"
 #include "game/core/PopupMgr.h"
 #include "game/core/ResourceMgr.h"
@@ -86,6 +87,7 @@ void SystemMgr::Restart()
     restarting.emit();
     PopupMgr::Instance()->ClearPopup();
     Hub::Get().HideBar();
+    Guide::Get().Forget();
     MoveScene(SceneName::Title, Move::Forced);
 }
 

@@ -7,6 +7,13 @@
 
 namespace game {
 
+namespace {
+
+constexpr std::string_view ConfirmSprite = "Button_green";
+constexpr std::string_view DestructiveSprite = "Button_red";
+
+}  // namespace
+
 void TwoButtonMgr::Bind(ui::Layout& /*layout*/)
 {
     AddHandler("Click_OK", &TwoButtonMgr::Click_OK);
@@ -29,6 +36,7 @@ void TwoButtonMgr::Show(Callback onConfirm, Callback onCancel, TextId confirm, T
     layout.Get<ui::Label>("Title")->SetText(GetText(title));
     layout.Get<ui::Label>("Info")->SetText(info);
     layout.Get<ui::Label>("Ok")->SetText(GetText(confirm));
+    layout.Get<ui::Button>("Ok")->SetSprite(ConfirmSprite);
     layout.Get<ui::Label>("Cancel")->SetText(GetText(cancel));
     layout.Get("Line")->SetActive(false);
 }
@@ -43,6 +51,11 @@ void TwoButtonMgr::Show(Callback onConfirm, Callback onCancel, TextId confirm, T
     layout.Get<ui::Sprite>("Line/Icon")->SetSprite(line.sprite);
     layout.Get<ui::Label>("Line/Name")->SetText(GetText(line.caption));
     layout.Get<ui::Label>("Line/Amount")->SetText(line.amount);
+}
+
+void TwoButtonMgr::MarkDestructive()
+{
+    GetLayout().Get<ui::Button>("Ok")->SetSprite(DestructiveSprite);
 }
 
 void TwoButtonMgr::Answer(Callback chosen)
@@ -63,6 +76,17 @@ void AskToConfirm(const std::string& question, Callback onConfirm, Callback onCa
 {
     TwoButtonMgr::Instance()->Show(std::move(onConfirm), std::move(onCancel), Text::Ok, Text::Cancel, Text::Notice,
                                    question);
+}
+
+void AskToConfirmLoss(TextId question, Callback onConfirm)
+{
+    AskToConfirmLoss(GetText(question), std::move(onConfirm));
+}
+
+void AskToConfirmLoss(const std::string& question, Callback onConfirm)
+{
+    AskToConfirm(question, std::move(onConfirm));
+    TwoButtonMgr::Instance()->MarkDestructive();
 }
 
 }  // namespace game

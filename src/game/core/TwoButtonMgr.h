@@ -24,6 +24,10 @@ public:
     void Show(Callback onConfirm, Callback onCancel, TextId confirm, TextId cancel, TextId title, TextId info,
               const ItemLine& line);
 
+    // For a question whose confirming gives something up for good: its confirm button turns red, as quitting's
+    // is, until the next question.
+    void MarkDestructive();
+
     void Click_OK() { Answer(m_OnConfirm); }
     void Click_Close() override { Answer(m_OnCancel); }
 
@@ -37,5 +41,8 @@ private:
 // A notice with OK and Cancel, which is how nearly every question is asked.
 void AskToConfirm(TextId question, Callback onConfirm, Callback onCancel = {});
 void AskToConfirm(const std::string& question, Callback onConfirm, Callback onCancel = {});
+// The same for a question whose confirming gives something up for good.
+void AskToConfirmLoss(TextId question, Callback onConfirm);
+void AskToConfirmLoss(const std::string& question, Callback onConfirm);
 
 }  // namespace game

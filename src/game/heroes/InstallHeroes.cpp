@@ -19,7 +19,7 @@ namespace game {
 
 void InstallHeroes(Node& parent)
 {
-    AddPopup<HeroAndFairyMgr>(parent, "heroes/HeroAndFairy");
+    AddPopup<HeroAndFairyMgr>(parent, "heroes/HeroAndFairy", BackKey::Holds);
     AddPopup<FairyAlbumMgr>(parent, "heroes/FairyAlbum");
     AddPopup<HeroListMgr>(parent, "heroes/HeroList");
     AddPopup<TeamColorMgr>(parent, "heroes/TeamColor");
@@ -27,12 +27,12 @@ void InstallHeroes(Node& parent)
 
     AddPopup<HeroInfoMgr>(parent, "heroes/HeroInfo");
     AddPopup<HeroInfoHelpMgr>(parent, "heroes/HeroHelp");
-    AddPopup<HeroAwakeEffectMgr>(parent, "heroes/HeroAwakening");
+    AddPopup<HeroAwakeEffectMgr>(parent, "heroes/HeroAwakening", BackKey::Holds);
     AddPopup<UpgradeResultMgr>(parent, "heroes/GradeResult");
 
     AddPopup<ArtifactMgr>(parent, "artifacts/Workshop");
     AddPopup<ArtifactResultMgr>(parent, "artifacts/ArtifactResult");
-    AddPopup<EquipMgr>(parent, "artifacts/Equip");
+    AddPopup<EquipMgr>(parent, "artifacts/Equip", BackKey::Holds);
     AddPopup<InventoryMgr>(parent, "artifacts/Inventory");
     AddPopup<SellMgr>(parent, "artifacts/Sell");
 }

@@ -19,8 +19,8 @@ void InstallMeta(Node& parent)
     AddPopup<StoreMgr>(parent, "meta/Store");
     AddPopup<GachaPercentMgr>(parent, "meta/Odds");
     AddPopup<GachaTermMgr>(parent, "meta/StoreRules");
-    AddPopup<GachaEffectMgr>(parent, "meta/Gacha", BackKey::Ignored);
-    AddPopup<SummonEffectMgr>(parent, "meta/Summon", BackKey::Ignored);
+    AddPopup<GachaEffectMgr>(parent, "meta/Gacha", BackKey::Holds);
+    AddPopup<SummonEffectMgr>(parent, "meta/Summon", BackKey::Holds);
     AddPopup<MailMgr>(parent, "meta/Mail");
     AddPopup<AttendanceMgr>(parent, "meta/Attendance");
     AddPopup<AchieveMgr>(parent, "meta/Achieve");

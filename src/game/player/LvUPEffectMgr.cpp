@@ -2,6 +2,7 @@
 
 #include "engine/scene/ParticleSystem.h"
 #include "engine/ui/Widgets.h"
+#include "game/core/PopupMgr.h"
 #include "game/core/Sounds.h"
 #include "game/core/text/Texts.h"
 #include "game/player/PlayerMgr.h"
@@ -14,6 +15,7 @@ namespace game {
 namespace {
 
 constexpr std::string_view CountdownRoutine = "CloseTimer";
+constexpr std::string_view WaitRoutine = "ShowAfterPresentation";
 constexpr int SecondsShown = 5;
 constexpr int BonusPercentPerLevel = 5;
 
@@ -26,6 +28,12 @@ void LvUPEffectMgr::Bind(ui::Layout& /*layout*/)
 
 void LvUPEffectMgr::Show()
 {
+    if (PopupMgr::Instance()->IsPresenting()) {
+        // A second level gained meanwhile is shown by the same opening, which reads the level then.
+        if (!IsRoutineRunning(WaitRoutine))
+            StartRoutine(WaitRoutine, ShowAfterPresentation());
+        return;
+    }
     Open();
     PlaySound(Fx::LevelUp);
     GetLayout().Get<ui::View>("Confetti")->Find<ParticleSystem>()->Play();
@@ -36,6 +44,21 @@ void LvUPEffectMgr::Click_Close()
 {
     Close();
     StopRoutine(CountdownRoutine);
+}
+
+// A presentation that begins while the popup is up, such as the next hero of a draw, sends it away until the end.
+void LvUPEffectMgr::Update()
+{
+    if (IsOpen() && PopupMgr::Instance()->IsPresenting()) {
+        Click_Close();
+        Show();
+    }
+}
+
+Routine LvUPEffectMgr::ShowAfterPresentation()
+{
+    co_await Until([] { return !PopupMgr::Instance()->IsPresenting(); });
+    Show();
 }
 
 void LvUPEffectMgr::SetScreen()

@@ -33,11 +33,12 @@ std::string PlayerMgr::GetEventEndText() const
 
 void PlayerMgr::SetEventEndDate(const std::string& text)
 {
-    m_Event.endDate = {};
+    // A text that is no date gives the earliest date there is.
+    m_Event.endDate = std::chrono::sys_days{std::chrono::year{1} / 1 / 1};
     for (const char* form : {"%Y-%m-%d %H:%M:%S", "%Y-%m-%dT%H:%M:%S", "%Y-%m-%d"}) {
         std::tm date{};
         if (strptime(text.c_str(), form, &date) != nullptr) {
-            m_Event.endDate += std::chrono::seconds(timegm(&date));
+            m_Event.endDate = std::chrono::sys_seconds{std::chrono::seconds(timegm(&date))};
             return;
         }
     }
@@ -106,8 +107,6 @@ void PlayerMgr::CompleteEventCheck(int mission)
     SetEventCheck(mission, true);
     Sync().UpdateEventCheck(mission);
     AddEventValue(AchievementType::EventClaims, 1);
-    // The claim must lower the day's badge even while no open mission counts claims.
-    UpdateEventCheckable();
 }
 
 }  // namespace game

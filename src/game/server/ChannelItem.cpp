@@ -12,7 +12,6 @@ void ChannelItem::SetScreen()
 {
     constexpr int RecommendedIcon = 1;
     const int channel = GetChannel();
-    m_Row->Get<ui::Label>("Number")->SetText(std::to_string(channel));
     m_Row->Get<ui::Label>("Name")->SetText(Tables().GetChannelName(channel));
     m_Row->Get("Chosen")->SetActive(channel == Player().GetChannel());
     m_Row->Get("Recommended")->SetActive(Tables().GetChannelIcon(channel) == RecommendedIcon);

@@ -29,7 +29,6 @@ void TermMgr::Show(Mode mode)
     for (const auto& scroll : GetLayout().GetAll<ui::ScrollView>("Term#/Scroll"))
         scroll->ResetPosition();
     GetLayout().Get("FirstRun")->SetActive(mode == Mode::FirstRun);
-    GetLayout().Get("Done")->SetActive(mode == Mode::ReadOnly);
 }
 
 void TermMgr::Close()

@@ -16,7 +16,7 @@ void InstallHub(Node& parent)
 {
     AddPopup<BottomUIMgr>(parent, "hub/BottomUI", BackKey::Ignored);
     AddPopup<BossResultMgr>(parent, "hub/BossResult");
-    AddPopup<ChallengeMgr>(parent, "hub/Challenge", BackKey::Ignored);
+    AddPopup<ChallengeMgr>(parent, "hub/Challenge", BackKey::Holds);
     AddPopup<ChallengeHelpMgr>(parent, "hub/ChallengeHelp");
     AddPopup<ContentsMgr>(parent, "hub/Contents");
     AddPopup<OptionMgr>(parent, "hub/Option");

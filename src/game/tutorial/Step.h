@@ -18,7 +18,7 @@ struct Step {
     Await await = Await::Screen;
     TextId dialogue = TextId::None;
     TextId bubble = TextId::None;
-    // Beside the pointer. {0} and {1} are the presses made and the presses wanted.
+    // Beside the pointer.
     TextId hint = TextId::None;
     // Names from its screen down; those between may be left out.
     std::string_view control;

@@ -72,7 +72,6 @@ void TutorialMgr::Bind(ui::Layout& layout)
 {
     m_Overlay.Bind(layout);
     AddHandler("Click_Next", [this](int) { Answer(Await::Tap); });
-    Listen(System().restarting, this, &TutorialMgr::Stop);
     Guide::Serve(*this, *this);
 }
 
@@ -90,21 +89,14 @@ void TutorialMgr::LateUpdate()
         CutShort();
 }
 
-bool TutorialMgr::HoldsBackKey() const
-{
-    return IsOpen() && !IsMessageUp();
-}
-
 void TutorialMgr::Check(Script script)
 {
     const ScriptPlan& plan = PlanOf(script);
-    const bool isLeaving = System().GetSceneName() != SystemMgr::GetActiveScene();
     // A stage that is fought again after a wipe cues the script that follows the reveal while the reveal still
     // plays; the reveal's own button starts it once the player has seen every result.
     const bool waitsForReveal =
         plan.opening == ScriptPlan::Opening::ClosesReveal && GachaEffectMgr::Instance()->IsOpen();
-    if (m_PlayingTuto || isLeaving || waitsForReveal || IsRecorded(script) ||
-        !std::ranges::all_of(plan.prerequisites, IsRecorded))
+    if (m_PlayingTuto || waitsForReveal || IsRecorded(script) || !std::ranges::all_of(plan.prerequisites, IsRecorded))
         return;
 
     m_PlayingTuto = script;
@@ -166,15 +158,14 @@ void TutorialMgr::Perform()
         End();
         return;
     }
-    const auto [step, pressed] = plan.StepAt(count);
-    Show(step, pressed);
+    Show(plan.StepAt(count).first);
 }
 
-void TutorialMgr::Show(const Step& step, int pressed)
+void TutorialMgr::Show(const Step& step)
 {
     m_Awaited = step.await;
     m_StuckSeconds = 0;
-    m_Overlay.Show(step, pressed);
+    m_Overlay.Show(step);
     Chirp(step.dialogue == TextId::None ? step.bubble : step.dialogue);
     if (step.unpauses)
         Time().SetScale(1);

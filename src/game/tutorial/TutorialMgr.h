@@ -19,18 +19,18 @@ public:
 
     bool IsOverlayUp() const override { return IsOpen(); }
     bool IsPlaying(Script script) const override { return m_PlayingTuto == script; }
-    bool HoldsBackKey() const override;
     void Check(Script script) override;
     void Advance(Script script) override;
     void Skip(Script script) override;
     void ShowInfo(const Callback& onClosed) override;
+    void Forget() override { Stop(); }
 
 private:
     // Goes on if the step waits for a tap, or for a gift whose popup has gone.
     void Answer(Step::Await answer);
     void Begin();
     void Perform();
-    void Show(const Step& step, int pressed);
+    void Show(const Step& step);
     void Report();
     void End();
     void Stop();

@@ -108,5 +108,14 @@ TEST_F(Chances, AHastenedCooldownNeverFallsBelowOneSecond)
     }
 }
 
+// Measured against no time at all, the share left would be no number, and the portrait's sweep would draw it.
+TEST_F(Chances, ASkillWithoutACooldownHasNoShareOfItLeft)
+{
+    characters[0].skills = fmt::format("{},-1,-1,-1,-1,-1", +Ceaseless);
+    Begin({0, -1, -1, -1});
+    Hero().ApplySkillCool(1);
+    EXPECT_EQ(Hero().GetSkillCoolPercent(), 0);
+}
+
 }  // namespace
 }  // namespace game

@@ -50,7 +50,8 @@ struct Sandbox : testing::Test {
         Dare,
         Brisk,
         Swift,
-        Instant
+        Instant,
+        Ceaseless
     };
 
     struct Character {
@@ -69,10 +70,12 @@ struct Sandbox : testing::Test {
         ASSERT_TRUE(Tables().LoadTable({.name = table, .text = "header\n" + rows}));
     }
 
-    static std::string SkillRow(SkillType type, SkillTarget target, int seconds, AbilityType effect, int value)
+    static std::string SkillRow(SkillType type, SkillTarget target, int seconds, AbilityType effect, int value,
+                                int coolDown = 20)
     {
-        return fmt::format("0,16,16,{},20,{},{},{},{},-1,0,-1,0,-1,0,-1,0,-1,-1,-1,-1,0.5,-1,-1,-1,-1,0.8\n",
-                           static_cast<int>(type), static_cast<int>(target), seconds, static_cast<int>(effect), value);
+        return fmt::format("0,16,16,{},{},{},{},{},{},-1,0,-1,0,-1,0,-1,0,-1,-1,-1,-1,0.5,-1,-1,-1,-1,0.8\n",
+                           static_cast<int>(type), coolDown, static_cast<int>(target), seconds,
+                           static_cast<int>(effect), value);
     }
 
     static void LoadSkills()
@@ -80,16 +83,16 @@ struct Sandbox : testing::Test {
         using enum AbilityType;
         using enum SkillTarget;
         constexpr SkillType Cast = SkillType::Cast;
-        Load("Skill", SkillRow(Cast, AllFoes, 0, DamageRate, 2500) + SkillRow(Cast, Self, 5, AddAttackRate, 100) +
-                          SkillRow(Cast, Self, 2, AddAttackRate, 300) + SkillRow(Cast, Self, 2, AddHpValue, 500) +
-                          SkillRow(Cast, Foe, 2, AddHpValue, -1000) + SkillRow(Cast, AllAllies, 0, HealRate, 500) +
-                          SkillRow(Cast, Self, 9, Provocation, 1001) +
-                          SkillRow(SkillType::Passive, Self, 0, AddAttackValue, 7) +
-                          SkillRow(SkillType::Passive, AllAllies, 0, AddAttackValue, 20) +
-                          SkillRow(Cast, Self, 9, AddAvoidRate, 500) + SkillRow(Cast, Self, 9, Provocation, 500) +
-                          SkillRow(Cast, Self, 9, ReduceSkillDelayRate, 500) +
-                          SkillRow(Cast, Self, 9, ReduceSkillDelayRate, 980) +
-                          SkillRow(Cast, Self, 9, ReduceSkillDelayRate, 1000));
+        Load("Skill",
+             SkillRow(Cast, AllFoes, 0, DamageRate, 2500) + SkillRow(Cast, Self, 5, AddAttackRate, 100) +
+                 SkillRow(Cast, Self, 2, AddAttackRate, 300) + SkillRow(Cast, Self, 2, AddHpValue, 500) +
+                 SkillRow(Cast, Foe, 2, AddHpValue, -1000) + SkillRow(Cast, AllAllies, 0, HealRate, 500) +
+                 SkillRow(Cast, Self, 9, Provocation, 1001) + SkillRow(SkillType::Passive, Self, 0, AddAttackValue, 7) +
+                 SkillRow(SkillType::Passive, AllAllies, 0, AddAttackValue, 20) +
+                 SkillRow(Cast, Self, 9, AddAvoidRate, 500) + SkillRow(Cast, Self, 9, Provocation, 500) +
+                 SkillRow(Cast, Self, 9, ReduceSkillDelayRate, 500) +
+                 SkillRow(Cast, Self, 9, ReduceSkillDelayRate, 980) +
+                 SkillRow(Cast, Self, 9, ReduceSkillDelayRate, 1000) + SkillRow(Cast, Self, 9, AddAttackRate, 100, 0));
     }
 
     void LoadCharacters()

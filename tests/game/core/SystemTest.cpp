@@ -113,6 +113,31 @@ TEST_F(Core, QuittingWaitsForWhatIsUnsentButNotForEver)
     EXPECT_TRUE(engine.HasQuit());
 }
 
+// A stored cell off the 3 by 3 map would send the party to a zone that does not exist, and a volume above
+// full would play louder than the slider's end.
+TEST_F(Core, StoredCellsAndVolumesOutOfRangeAreBroughtBackIn)
+{
+    struct Case {
+        int x, y;
+        float volume;
+        int shownX, shownY;
+        float shownVolume;
+    };
+    Launch();
+    for (const Case& each : {Case{7, -3, 4, 2, 0, 1}, {-1, 3, -0.5f, 0, 2, 0}, {2, 1, 0.25f, 2, 1, 0.25f}}) {
+        platform.prefs.SetInt("PositionX", each.x);
+        platform.prefs.SetInt("PositionY", each.y);
+        platform.prefs.SetFloat("BGM", each.volume);
+        platform.prefs.SetFloat("FX", each.volume);
+        Prefs().LoadPrefs();
+        EXPECT_EQ(Prefs().GetPosition().x, each.shownX) << each.x;
+        EXPECT_EQ(Prefs().GetPosition().y, each.shownY) << each.y;
+        EXPECT_EQ(platform.prefs.GetInt("PositionX", -9), each.shownX);
+        EXPECT_FLOAT_EQ(Prefs().GetSound("BGM"), each.shownVolume);
+        EXPECT_FLOAT_EQ(Prefs().GetSound("FX"), each.shownVolume);
+    }
+}
+
 TEST_F(Core, AStoredLanguageThatTheGameLacksYieldsToTheDevices)
 {
     struct Case {

@@ -285,13 +285,17 @@ INSTANTIATE_TEST_SUITE_P(
                     Fusion{.composes = true, .withScroll = true, .rollAboveChance = -1, .succeeds = true},
                     Fusion{.composes = true, .withScroll = true, .rollAboveChance = 0, .succeeds = false}));
 
-TEST_F(HeroScreens, AnItemsDetailIsItsDescriptionAlone)
+TEST_F(HeroScreens, TheOfferingsDetailNamesTheServedTemplesNextDonation)
 {
     Player().AddResource(ItemId::Offering, 1);
-    Player().SetTemple(0);
+    Player().SetTemple(2);
+    Player().AddResource(Tables().GetTempleResource(2), 12);
+    ASSERT_EQ(Player().GetTempleGrade(), 1);
     InventoryMgr::Instance()->Show();
     m_Game.Run("until Chosen/Info 0");
-    EXPECT_EQ(playtest::Finger::Look("Chosen/Info").text, Tables().GetItemDescription(ItemId::Offering));
+    EXPECT_EQ(playtest::Finger::Look("Chosen/Info").text,
+              Format(Tables().GetItemDescription(ItemId::Offering), Tables().GetTempleStep(2, 1), 2));
+    EXPECT_THAT(playtest::Finger::Look("Chosen/Info").text, testing::Not(testing::HasSubstr("{")));
 }
 
 TEST_F(HeroScreens, TheFairyPaysWhenItsCycleHasRunItsFullLength)

@@ -4,6 +4,7 @@
 #include "game/meta/gacha/GachaEffectMgr.h"
 #include "game/meta/gacha/GachaPercentMgr.h"
 #include "game/meta/gacha/SummonEffectMgr.h"
+#include "game/player/LvUPEffectMgr.h"
 
 namespace game {
 namespace {
@@ -20,7 +21,7 @@ bool Summoning()
 TEST_F(Gacha, TheLastResultComesFirstAndAHeroIsSummonedBeforeItsCard)
 {
     GachaEffectMgr::Instance()->Show({{RewardType::Hero, EpicHero, true}, {RewardType::Artifact, 4}});
-    Run("wait 2\ngone Card9 0\nuntil Card9 1\nreads Card9/Front/Name " + Tables().GetArtifactName(4));
+    Run("wait 2\ngone Card9 0\nuntil Card9 1");
     Run("until Summon 2\nwait 3.8\ngone Arrival 0\nuntil Arrival 0.5\nreads Duplicate 25 shards");
     EXPECT_TRUE(Shows("Stars/Star2"));
     EXPECT_FALSE(Shows("Stars/Star3"));
@@ -55,6 +56,39 @@ TEST_F(Gacha, ARevealThatIsCutShortTakesItsSummoningAlong)
     Run("until Summon 5");
     GachaEffectMgr::Instance()->Close();
     EXPECT_FALSE(Summoning());
+}
+
+// However the two meet, the celebration of a level stands neither over a hero nor between two of them.
+TEST_F(Gacha, ALevelGainedAroundTheHeroesIsCelebratedOnceTheyAreSeen)
+{
+    const auto celebrating = [] { return LvUPEffectMgr::Instance()->IsOpen(); };
+    const int before = Player().GetLv();
+    Player().AddEXP(Player().GetNeedExp());
+    ASSERT_TRUE(celebrating());
+
+    GachaEffectMgr::Instance()->Show({{RewardType::Hero, EpicHero}, {RewardType::Hero, EpicHero, true}});
+    Run("wait 0.1");
+    EXPECT_FALSE(celebrating()) << "gives way to the draw";
+    Run("until Summon 5");
+    Player().AddEXP(Player().GetNeedExp());
+    Run("gone Summon 15\nwait 0.5");
+    EXPECT_FALSE(celebrating()) << "between two heroes";
+    Run("until Summon 5\ngone Summon 15\nuntil Gacha/Ok 5");
+    EXPECT_FALSE(celebrating());
+
+    Run("tap Gacha/Ok\nwait 0.1\nreads Window/Level/After " + std::to_string(before + 3));
+    EXPECT_TRUE(celebrating());
+    Run("wait 4.8");
+    EXPECT_TRUE(celebrating()) << "for its whole five seconds";
+    Run("gone LevelUp/Countdown 0.5");
+
+    // A summon of its own, from a hero's pieces, is waited for too.
+    SummonEffectMgr::Instance()->Show(EpicHero, SummonKind::New);
+    Player().AddEXP(Player().GetNeedExp());
+    Run("wait 1");
+    EXPECT_FALSE(celebrating());
+    Run("gone Summon 15\nwait 0.1");
+    EXPECT_TRUE(celebrating());
 }
 
 TEST_F(Gacha, OnlyAGreatDrawOfHeroesListsTheOddsOfItsLastOne)

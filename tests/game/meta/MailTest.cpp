@@ -81,6 +81,28 @@ TEST_F(Mailbox, ExpiredMailGoesUnpaidAndALateReplyIsDropped)
     Run("drain\ndelay 2\ntap StageUI/Mail\nback\ndrain\ntap StageUI/Mail\ngone List/0 0\nuntil List/0 5");
 }
 
+// Mail below the rows in sight is not drawn, so nothing has yet noticed that it expired.
+TEST_F(Mailbox, ClaimingAllPaysNoExpiredMail)
+{
+    constexpr int Mails = 20;
+    OpenWith(std::vector<RewardColumns>(Mails, {RewardType::Item, ItemId::Stone, 1}));
+    Run("clock 2700000\ntap ClaimAll\nwait 0.5");
+    EXPECT_EQ(Player().GetResource(ItemId::Stone), 0);
+    Run("until Empty 2\ngone Message 0");
+}
+
+// An answer that comes while the box shows an earlier one takes its place: added to it, every mail would be listed,
+// and paid, twice.
+TEST_F(Mailbox, ASecondAnswerForTheOpenBoxListsEachMailOnce)
+{
+    OpenWith({{RewardType::Item, ItemId::Stone, 9}});
+    ASSERT_TRUE(Shows("List/0"));
+    Network().SelectMail();
+    Run("drain\nwait 0.2");
+    EXPECT_TRUE(Shows("List/0"));
+    EXPECT_FALSE(Shows("List/1"));
+}
+
 TEST_F(Mailbox, ASpeedBelowTheBoughtOneIsTakenAwayUnpaid)
 {
     Player().GrantSpeed(3, 600);

@@ -1,5 +1,6 @@
 #include "game/battle/DamageParam.h"
 #include "game/battle/UnitMgr.h"
+#include "game/core/WaitingMgr.h"
 #include "game/modes/ChallengeFixture.h"
 #include "game/modes/colosseum/OpponentMgr.h"
 #include "game/modes/colosseum/Standing.h"
@@ -117,6 +118,19 @@ TEST_F(Colosseum, ARefreshAnsweredAfterTheChallengeLeavesTheOpponentAlone)
 
     ASSERT_TRUE(Opponents().FindSelected());
     EXPECT_EQ(Opponents().FindSelected()->account, chosen);
+}
+
+// The stage reloads itself every half minute. Only the arena's start closes the waiting popup of the entry, so a
+// dropped move would leave the player behind it for good, with the ticket spent.
+TEST_F(Colosseum, AChallengeAcceptedWhileTheStageReloadsStillEntersTheArena)
+{
+    OpenList();
+    Play("delay 100\n tap List/0/Offer/Challenge");
+    ASSERT_TRUE(WaitingMgr::Instance()->IsOpen());
+    System().MoveScene(SceneName::Stage);
+    Network().challengeAccepted.emit();
+    Play("until scene:Colosseum 5");
+    EXPECT_FALSE(WaitingMgr::Instance()->IsOpen());
 }
 
 TEST_F(Colosseum, TheLobbyWritesRatesAndWaits)

@@ -41,11 +41,12 @@ TEST_F(EventStage, OnePouchIsOpenedForOneTicket)
     ExpectTicketsSpent(1);
 }
 
+// The back key leaves the pouches offered, so the way out with them shut is to quit the game.
 TEST_F(EventStage, PouchesLeftShutCostNothing)
 {
     Enter();
     LevelsFought();
-    Play("until Box1\n wait 0.5\n back");
+    Play("until Box1\n wait 0.5\n away 5\n login");
     ExpectTicketsSpent(0);
 }
 

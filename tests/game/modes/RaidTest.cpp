@@ -86,5 +86,18 @@ TEST_F(Raid, GivingUpCostsNothingEvenAsTheResultOfAWipeIsDue)
     ExpectAFreeLoss();
 }
 
+// Confirmed after the last boss fell, giving up would leave the scene with the game paused under the chests, and
+// take away a prize whose win has already been counted.
+TEST_F(Raid, GivingUpOnceTheLastBossHasFallenKeepsTheChests)
+{
+    Enter();
+    PlayUntil([] { return Battle().GetPhase() == RaidMgr::SecondBoss; });
+    Play("tap RaidUI/Exit");
+    PlayUntil([] { return Battle().GetResult() == BattleResult::Success; });
+    Play("tap Confirm/Popup/Window/Ok\n until Box0 5\n expect /scene \"Raid\"\n tap Box0");
+    EXPECT_EQ(Tickets(), Tables().GetChargedItemMax(TicketId::Raid) - 1);
+    EXPECT_EQ(Counted(AchievementType::RaidClears), 1);
+}
+
 }  // namespace
 }  // namespace game

@@ -48,7 +48,6 @@ TEST_F(Temple, TheLastDonationTellsBothStoriesAndGrantsOnce)
             reads Box/Page All four temples
             tap TempleText/Box
             tap Window/Ok
-            reads Temple0/Grade Grade 5
             tap Actions/Donate
             expect /popups [])");
 

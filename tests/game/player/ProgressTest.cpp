@@ -254,6 +254,14 @@ TEST_F(Progress, EventMissionsCountOnlyOnOpenDaysAndBoxesGoToTheMailbox)
     EXPECT_TRUE(Player().Badges().mail);
     EXPECT_TRUE(Shows(Text::RewardMailed));
     EXPECT_EQ(Sent("InsertMail.php", {"M_ItemType", "M_ItemValue"}), "[[4,2]]"_json);
+
+    // Once every mission that the day has reached is claimed, its badge goes out.
+    for (int mission = 0; mission < Tables().GetEventCount(); ++mission) {
+        if (Tables().GetEventDailyType(mission) == 2 && !Player().GetEventCheck(mission) &&
+            Player().GetEventValueFromIDX(mission) >= Tables().GetEventAchivementValue(mission))
+            Player().CompleteEventCheck(mission);
+    }
+    EXPECT_FALSE(Player().GetEventCheckable(2)) << "the day's badge outlived its claims";
 }
 
 TEST_F(Progress, TheTempleGradeFollowsItsOfferings)

@@ -76,6 +76,17 @@ TEST_F(Queue, ARestartInTheMiddleOfAChangeOfSceneLeavesTheTitleUncovered)
     EXPECT_FALSE(LoadingMgr::Instance()->IsOpen());
 }
 
+// A list that fails at once starts the title over, and the title asks again: not every frame, but once a second.
+TEST_F(Queue, AServerListThatFailsAtOnceIsAskedForAgainOnceASecond)
+{
+    link.serverList = json("not a server list");
+    const int before = Restarts();
+    System().Restart();
+    Run(5);
+    EXPECT_GE(Restarts() - before, 4);
+    EXPECT_LE(Restarts() - before, 7);
+}
+
 TEST_F(Queue, ALevelThatARestartLosesIsNotCelebrated)
 {
     struct Battle : Component, SceneController {

@@ -56,6 +56,7 @@ TEST_F(Replies, TheLoginNamesTheDeviceAndToleratesWhatIsOptional)
     EXPECT_EQ(Restarts(), 1);
     EXPECT_EQ(Player().GetStageFull(), 41);
     EXPECT_EQ(Player().GetColosseum().lastSeason.rank, -1);
+    EXPECT_EQ(Player().GetEventEndText(), "0001-01-01 00:00");
     EXPECT_EQ(
         link.requests.front().members,
         json({{"Server", 0}, {"Version", 1}, {"UUID", "virtual-device"}, {"Type", "UUID"}, {"ID", "virtual-device"}}));

@@ -10,6 +10,8 @@
 #include "playtest/Driver.h"
 #include "playtest/Finger.h"
 
+#include "engine/ui/Widgets.h"
+
 #include <gtest/gtest.h>
 
 namespace game {
@@ -33,7 +35,29 @@ TEST_F(HubTest, TheBossCountdownTakesRealSecondsHoweverOftenTheScreenIsRedrawn)
 
     m_Game.Run("wait 3");
     EXPECT_EQ(Player().GetBossAutoCnt(), before - 3);
-    m_Game.Run("reads Boss/Countdown Boss in\nreads Double/Running/Time x3\ntidy\nuntil scene:Boss 15");
+    m_Game.Run("reads Boss/Countdown Boss in\nreads Double/Time x3\ntidy\nuntil scene:Boss 15");
+}
+
+// A question whose OK gives something up for good says so in red, as quitting does; any other stays green.
+TEST_F(HubTest, OnlyTheQuestionsThatGiveSomethingUpConfirmInRed)
+{
+    struct Case {
+        std::string_view asking;
+        std::string_view ok;
+    };
+    const auto cases = std::to_array<Case>({
+        {"tap StageUI/Option\ntap Window/Out", "Button_red"},
+        {"stage 50\ntap StageUI/Rebirth\ntap Window/Plain", "Button_red"},
+        {"give artifact 0\ntap StageUI/Contents\ntap Inventory\ntap Tab1\ntap List/0\ntap Chosen/Sell", "Button_red"},
+        {"tap BottomUI/Menu/Store\ntap Offers/3/Buy", "Button_green"},
+    });
+    m_Game.Run("give rebirths 1");
+    for (const Case& question : cases) {
+        m_Game.Run(question.asking);
+        const auto ok = playtest::Finger::Look("Confirm/Popup/Window/Ok");
+        EXPECT_EQ(dynamic_cast<const ui::Sprite&>(*ok.widget).GetSprite(), question.ok) << question.asking;
+        m_Game.Run("tap Confirm/Popup/Window/Cancel\nback\nback\nback");
+    }
 }
 
 TEST_F(HubTest, RebirthDiscardsWhatTheStageHasTallied)

@@ -1,3 +1,6 @@
+#include "engine/scene/Camera.h"
+#include "game/battle/CameraMgr.h"
+#include "game/battle/UnitMgr.h"
 #include "game/core/SystemMgr.h"
 #include "game/player/PlayerMgr.h"
 #include "game/stage/boss/BossMgr.h"
@@ -128,6 +131,46 @@ TEST(BossChest, GetsBetterAboveEachBand)
     EXPECT_THAT(odds(4001), ElementsAre(50, 45, 5));
     EXPECT_THAT(odds(8000), ElementsAre(50, 45, 5));
     EXPECT_THAT(odds(8001), ElementsAre(40, 35, 25));
+}
+
+// When the fight begins the heroes stand where they stopped, each turned to the boss; a hero turned more than 120
+// degrees from the camera shows it his back. The picture is 720 px high.
+TEST_F(March, TheBossFightBeginsInTheMiddleOfThePictureWithEveryHeroTallAndNoneShowingItsBack)
+{
+    constexpr float PictureHeight = 720;
+    constexpr float TallestHidden = 90;
+    constexpr float MostTurned = 120;
+    driver.Run("login\n party 1 2 3 4\n stage 9");
+    EnterBoss();
+    ASSERT_TRUE(rig.RunUntil([] { return Battle().GetState() == GameState::Battle; }, 30));
+    rig.RunFrames(1);
+
+    const Camera& camera = BattleCamera().GetMainCamera();
+    const float aspect = 16.f / 9;
+    const auto seen = [&](Vec3 point) {
+        const std::optional<Vec2> viewport = camera.WorldToViewport(point, aspect);
+        EXPECT_TRUE(viewport.has_value());
+        return viewport.value_or(Vec2(0));
+    };
+    const Vec3 eye = camera.GetNode().Position();
+    Vec2 middle(0);
+    ASSERT_EQ(Units().GetHeroListCnt(), 4);
+    for (Unit* hero : Units().GetFighting(Side::Hero)) {
+        SCOPED_TRACE(hero->GetSlotNum());
+        const Vec3 foot = hero->GetNode().Position();
+        const float tall = (seen(foot + AxisY * hero->GetHeight()).y - seen(foot).y) / 2 * PictureHeight;
+        EXPECT_GE(tall, TallestHidden);
+        const Vec3 facing = hero->GetNode().Forward();
+        const Vec3 toEye = eye - foot;
+        const float turned = glm::degrees(
+            std::acos(glm::dot(glm::normalize(Vec2(facing.x, facing.z)), glm::normalize(Vec2(toEye.x, toEye.z)))));
+        EXPECT_LE(turned, MostTurned);
+        middle += seen(foot) / 8.f;
+    }
+    const Unit& boss = *Units().GetFighting(Side::Enemy).at(0);
+    middle += seen(boss.GetNode().Position() + AxisY * (boss.GetHeight() / 2)) / 2.f;
+    EXPECT_LE(std::abs(middle.x), 0.5f);
+    EXPECT_LE(std::abs(middle.y), 0.5f);
 }
 
 }  // namespace

@@ -83,6 +83,24 @@ TEST(Tutorial, WhicheverCallComesNextShowsTheNextStep)
     EXPECT_TRUE(Finger::CanTap("FairyLvUp"));
 }
 
+// The overlay is not on the back key's stack, so the key does what it would do without it.
+TEST(Tutorial, TheBackKeyGoesPastTheOverlay)
+{
+    Driver driver;
+    Reach(driver, Script::Fairy);
+    driver.Run("back\nexpect /popups [\"Quit\"]\nback\nexpect /popups []\nuntil Tutorial/Dimmer 0");
+    EXPECT_EQ(Player().GetTuto(KeyOf(Script::Fairy)), 1);
+
+    // The panel that the script leads through ignores the key, as it always does.
+    driver.Run("tutorial Fairy 3\nback\nwait 3\nexpect /popups [\"HeroAndFairy\"]");
+    EXPECT_EQ(Player().GetTuto(KeyOf(Script::Fairy)), 4);
+    EXPECT_TRUE(Finger::CanTap("FairyLvUp"));
+
+    // The party editor closes on it; with nothing left to press, the script lets go and still pays.
+    driver.Run(
+        "tutorial Fairy\ntutorial Party 5\nback\nexpect /popups []\nuntil Prize/Info 4\nreads Prize/Info these 5");
+}
+
 TEST(Tutorial, ARestartClosesTheOverlayAndPutsTheControlBack)
 {
     Driver driver;

@@ -1,5 +1,6 @@
 #include "engine/ui/Canvas.h"
 #include "game/core/ItemId.h"
+#include "game/core/PopupMgr.h"
 #include "game/tutorial/Lessons.h"
 #include "playtest/GameState.h"
 
@@ -23,12 +24,15 @@ void ExpectInsideScreen()
     }
 }
 
-// Does all that a restless player might, short of what the step asks for.
+// Does all that a restless player might, short of what the step asks for. The back key goes past the overlay:
+// over the overlay alone it asks whether to quit, and the player thinks better of it. Over a screen it would
+// close that screen, as it does without the overlay.
 void Fidget(Driver& driver, const Step& step)
 {
     if (step.await == Step::Await::Gift)
         return;
-    driver.Run("back");
+    if (PopupMgr::Instance()->PopupCnt() == 0)
+        driver.Run("back\nexpect /popups [\"Quit\"]\nback\nexpect /popups []");
     if (!step.PointsAtControl())
         return;
     const ui::Rect lit = Finger::Look("Tutorial/Ring").rect;

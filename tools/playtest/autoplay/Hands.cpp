@@ -24,6 +24,9 @@ constexpr int LongestScroll = 40;
 
 // The names of the controls that close something. A question that nobody asked for is answered with no.
 constexpr auto Closers = std::to_array<std::string_view>({"Cancel", "Close", "Countdown", "Skip", "Ok", "Backdrop"});
+// A control of each of the bar's panels, which is in reach while that panel is the frontmost screen.
+constexpr auto BarPanels = std::to_array<std::string_view>(
+    {"Challenge/Window/Dungeon", "HeroAndFairy/Window/Album", "Equip/Window/List/0/Wear", "ColosseumInfo/Window/Rank"});
 
 std::optional<ui::Sighting> FindFrontmost(const std::function<bool(const ui::Sighting&)>& matches)
 {
@@ -97,8 +100,8 @@ bool Hands::CloseFront()
         Wait(PauseAfterTapSeconds);
         return true;
     }
-    // The challenge menu has no close button: another of the bar's screens puts it away, and that one has.
-    if (Finger::CanTap("Challenge/Window/Dungeon") && m_Finger.TryTap("BottomUI/Menu/Store")) {
+    // The bar's panels have no close button: another of the bar's screens puts them away, and that one has.
+    if (std::ranges::any_of(BarPanels, Finger::CanTap) && m_Finger.TryTap("BottomUI/Menu/Store")) {
         Wait(PauseAfterTapSeconds);
         return true;
     }

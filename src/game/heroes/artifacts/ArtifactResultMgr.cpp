@@ -2,7 +2,6 @@
 
 #include "engine/ui/Widgets.h"
 #include "game/core/Sounds.h"
-#include "game/tables/CSVMgr.h"
 #include "text/artifacts.h"
 
 namespace game {
@@ -25,10 +24,8 @@ void ArtifactResultMgr::Show(bool success, TextId message, const std::optional<O
     layout.Get("Triumph")->SetActive(success);
     layout.Get("Prize")->SetActive(artifact.has_value());
     layout.Get("Dud")->SetActive(!artifact);
-    if (artifact) {
+    if (artifact)
         m_Icon.SetArtifact(*artifact);
-        layout.Get<ui::Label>("Name")->SetText(Tables().GetArtifactName(artifact->type));
-    }
     if (success)
         PlaySound(Fx::Reward);
 }

@@ -59,7 +59,6 @@ void EnchantPanel::SetScreen()
         m_Icon.SetArtifact(Player().GetArtifact(id));
     else
         m_Icon.Clear();
-    m_Part->Get("Hint")->SetActive(!chosen);
     m_Part->Get<ui::Label>("Name")->SetText(chosen ? Player().GetArtifactName(id) : "");
     m_Part->Get<ui::Label>("Info")->SetText(chosen ? Player().GetArtifactDescription(id) : "");
     m_Part->Get<ui::Label>("Enchant")->SetText(chosen ? EnchantText(id) : "");

@@ -1,8 +1,6 @@
 #include "game/heroes/artifacts/EquipMgr.h"
 
 #include "engine/ui/Label.h"
-#include "game/core/Hub.h"
-#include "game/core/Sounds.h"
 #include "game/core/text/Texts.h"
 #include "game/heroes/artifacts/EquipItem.h"
 #include "game/player/PlayerMgr.h"
@@ -20,7 +18,6 @@ int EquipMgr::GetUsableRows()
 void EquipMgr::Bind(ui::Layout& /*layout*/)
 {
     m_List = AddList<EquipItem>("List");
-    AddHandler("Click_Close", &EquipMgr::Click_Close);
 }
 
 void EquipMgr::Show()
@@ -39,13 +36,6 @@ void EquipMgr::SetScreen()
     m_List->SetCnt(Rows);
     m_List->SetList();
     GetLayout().Get<ui::Label>("Count")->SetText(Format(Text::WornCount, GetArtifactIDXCnt(), GetUsableRows()));
-}
-
-void EquipMgr::Click_Close()
-{
-    PlayClick();
-    Hub::Get().ClosePanels();
-    Close();
 }
 
 }  // namespace game

@@ -21,8 +21,6 @@ public:
     int GetArtifactIDXCnt() const { return static_cast<int>(m_ArtifactIDX.size()); }
     int GetArtifactIDX(int row) const { return m_ArtifactIDX.at(row); }
 
-    void Click_Close() override;
-
 private:
     Handle<DynamicScroll> m_List;
     std::vector<int> m_ArtifactIDX;

@@ -43,7 +43,7 @@ void FusionPanel::Select(int id)
     if (Contains(m_Materials, id))
         return;
     if (Player().GetArtifactAwaken(id) > 0)
-        AskToConfirm(m_Rule.confirmAwakened, Guarded([this, id] { Place(id); }));
+        AskToConfirmLoss(m_Rule.confirmAwakened, Guarded([this, id] { Place(id); }));
     else
         Place(id);
 }
@@ -120,7 +120,7 @@ void FusionPanel::Click_Fuse(Aid aid)
     TextId question = aid == Aid::Scroll ? m_Rule.confirmWithScroll : m_Rule.confirm;
     if (*chance == 0 && !m_Rule.keepsFirst)
         question = Text::ConfirmComposeSameGrade;
-    AskToConfirm(Format(question, *chance), Guarded([this, aid] { Fuse(aid); }));
+    AskToConfirmLoss(Format(question, *chance), Guarded([this, aid] { Fuse(aid); }));
 }
 
 void FusionPanel::Fuse(Aid aid)

@@ -28,8 +28,6 @@ void HeroAwakeEffectMgr::Bind(ui::Layout& layout)
     m_Figure = AddPart<HeroInfoCtl>(*layout.Get<ui::Layout>("Figure"));
     m_Opening = layout.Get<Animator>("Opening");
     m_Awakening = layout.Get<Animator>("Stars");
-    // It swallows the back key, which would otherwise shut the details behind it.
-    AddHandler("Click_Close", [](int) {});
     Listen(System().restarting, this, &HeroAwakeEffectMgr::Close);
 }
 
@@ -53,7 +51,6 @@ Routine HeroAwakeEffectMgr::Play(int hero)
     ShowFirst(layout.GetAll("Socket"), Tables().GetHeroMaxAwaken(hero) + 1);
     ShowFirst(layout.GetAll("Socket#/Lit"), 0);
     layout.Get("Finale")->SetActive(false);
-    layout.Get<ui::Label>("HeroName")->SetText(Tables().GetHeroName(hero));
     m_Awakening->SetInteger(Awaken, NoAwakening);
     m_Awakening->SetBool(EndOnly, false);
     m_Figure->SetHero(hero);

@@ -18,6 +18,7 @@ public:
 
     void Show(int hero);
     void Close() override;
+    bool IsPresentation() const override { return true; }
 
 private:
     Routine Play(int hero);

@@ -3,7 +3,6 @@
 #include "game/core/Sounds.h"
 #include "game/core/text/Texts.h"
 #include "game/heroes/Screens.h"
-#include "game/heroes/details/UpgradeResultMgr.h"
 #include "game/tables/display/HeroCard.h"
 
 namespace game {
@@ -22,14 +21,12 @@ void HeroInfoHelpMgr::Bind(ui::Layout& layout)
     AddHandler("Click_Close", &HeroInfoHelpMgr::Click_Close);
 
     const auto grades = HeroCard::AllIn(layout, "GradeStep#/Hero");
-    const auto bonuses = layout.GetAll<ui::Label>("GradeStep#/Caption");
-    for (int grade = 0; grade < std::ssize(grades); ++grade) {
+    for (int grade = 0; grade < std::ssize(grades); ++grade)
         grades[grade]->Set({.hero = ExampleHero, .grade = grade});
-        bonuses[grade]->SetText(Format("+{0}%", UpgradeResultMgr::GetGradeRate(grade)));
-    }
+    // The first star comes with the hero; each card shows an awakening that unlocks the next skill.
     const auto awakenings = HeroCard::AllIn(layout, "AwakenStep#/Hero");
-    for (int awaken = 0; awaken < std::ssize(awakenings); ++awaken)
-        awakenings[awaken]->Set({.hero = ExampleHero, .awaken = awaken});
+    for (int card = 0; card < std::ssize(awakenings); ++card)
+        awakenings[card]->Set({.hero = ExampleHero, .awaken = card + 1});
 }
 
 void HeroInfoHelpMgr::Show()

@@ -20,7 +20,6 @@ void HeroInfoSkillItem::SetScreen()
     m_Row->Get<ui::Label>("Name")->SetText(Tables().GetSkillName(skill));
     m_Row->Get<ui::Label>("Info")->SetText(Tables().GetSkillDescription(skill));
     m_Row->Get("Lock")->SetActive(locked);
-    m_Row->Get<ui::Label>("Lock/Stars")->SetText(std::to_string(slot + 1));
 }
 
 }  // namespace game

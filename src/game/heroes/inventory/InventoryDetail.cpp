@@ -18,6 +18,16 @@ namespace game {
 
 namespace {
 
+// The offering's description tells what the served temple's next donation takes.
+std::string DescriptionOf(int item)
+{
+    const std::string description = Tables().GetItemDescription(item);
+    if (item != ItemId::Offering)
+        return description;
+    const int grade = Player().GetTempleGrade();
+    return Format(description, Tables().GetTempleStep(Player().GetTemple(), grade), grade + 1);
+}
+
 double StonesFrom(int artifactId)
 {
     const OwnedArtifact& artifact = Player().GetArtifact(artifactId);
@@ -88,7 +98,7 @@ void InventoryDetail::ShowItem()
     m_Icon.SetItem(item, "");
     SetText("Name", Tables().GetItemName(item));
     SetText("Stock", Format("[FCF06DFF]{0} [B28021FF]{1}", Player().GetResourceDivision(item), Text::CountUnit));
-    SetText("Info", Tables().GetItemDescription(item));
+    SetText("Info", DescriptionOf(item));
     SetText("Sell", GetText(Text::Sell));
     SetText("Use", GetText(Text::UseItem));
     m_Part->Get<ui::Button>("Use")->SetSprite("Button_green");
@@ -118,8 +128,8 @@ void InventoryDetail::Click_Sell()
         return;
     }
     const bool awakened = Player().GetArtifactAwaken(m_Entry.id) != 0;
-    AskToConfirm(Format(awakened ? Text::ConfirmDecomposeAwakened : Text::ConfirmDecompose, StonesFrom(m_Entry.id)),
-                 Guarded(&InventoryDetail::DecompositionOK));
+    AskToConfirmLoss(Format(awakened ? Text::ConfirmDecomposeAwakened : Text::ConfirmDecompose, StonesFrom(m_Entry.id)),
+                     Guarded(&InventoryDetail::DecompositionOK));
 }
 
 void InventoryDetail::DecompositionOK()

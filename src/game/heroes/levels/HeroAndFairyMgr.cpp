@@ -79,7 +79,6 @@ void HeroAndFairyMgr::Bind(ui::Layout& layout)
     AddHandler("Click_FairyAlbum", [](int) { OpenFairyAlbum(); });
     AddHandler("Click_Party", [](int) { OpenPartyEditor(); });
     AddHandler("Click_Up", &HeroAndFairyMgr::Click_Up);
-    AddHandler("Click_Close", &HeroAndFairyMgr::Click_Close);
 }
 
 void HeroAndFairyMgr::Update()
@@ -127,7 +126,7 @@ void HeroAndFairyMgr::SetFairy()
         ->SetText(Format(Text::FairyYield, player.GetFairyTime(), GetDoubleString(player.GetFairyReward())));
     layout.Get<ui::Label>("FairyLvUp/Price")
         ->SetText(player.GetFairyIsMaxLv() ? GetText(Text::Max)
-                                           : GetDoubleString(player.GetFairyLvUpCost(Prefs().GetUp()), true));
+                                           : GetDoubleString(player.GetFairyLvUpCost(Prefs().GetUp())));
     UpdateFairyControls();
 }
 
@@ -182,13 +181,6 @@ void HeroAndFairyMgr::Click_Up()
     PlayClick();
     Prefs().SetUp(Guide::Get().IsOverlayUp() ? TutorialStep : NextStep(Prefs().GetUp()));
     SetScreen();
-}
-
-void HeroAndFairyMgr::Click_Close()
-{
-    PlayClick();
-    Hub::Get().ClosePanels();
-    Close();
 }
 
 }  // namespace game

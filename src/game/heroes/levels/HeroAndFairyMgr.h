@@ -22,7 +22,6 @@ public:
 
     void Click_FairyLvUp();
     void Click_Up();
-    void Click_Close() override;
 
 private:
     void SetHeroes();

@@ -52,7 +52,6 @@ void HeroLVUPItem::SetScreen()
     HeroCard::Look look = LookOf(m_HeroIDX);
     m_Row->Get<ui::Label>("Lv")->SetText(Format("Lv. {0}", std::exchange(look.lv, -1) + 1));
     m_Card->Set(look);
-    m_Row->Get<ui::Label>("Name")->SetText(Tables().GetHeroName(m_HeroIDX));
     m_Row->Get<ui::Label>("Price")->SetText(GetDoubleString(GetPrice()));
     ShowKind(*m_Row, m_HeroIDX);
     Update();

@@ -6,14 +6,12 @@
 #include "game/heroes/details/HeroInfoMgr.h"
 #include "game/heroes/party/HeroListMgr.h"
 #include "game/player/PlayerMgr.h"
-#include "game/tables/CSVMgr.h"
 
 namespace game {
 
 void HeroListItem::Bind(ui::Layout& row)
 {
     m_Card = HeroCard::In(row);
-    m_Name = row.Get<ui::Label>("Name");
     m_Shards = row.Get<ui::Bar>("Shards");
     m_Change = row.Get("Change");
     m_InParty = row.Get("InParty");
@@ -31,8 +29,6 @@ void HeroListItem::SetScreen()
     HeroCard::Look look = LookOf(m_HeroNum);
     look.levelForm = "LV{0}";
     m_Card->Set(look);
-    m_Name->SetText(Tables().GetHeroName(m_HeroNum));
-    m_Name->SetActive(!offered);
     m_Change->SetActive(offered);
     m_InParty->SetActive(owned && list.GetParty(m_HeroNum));
     m_CanAwaken->SetActive(Player().GetHeroUP(m_HeroNum));

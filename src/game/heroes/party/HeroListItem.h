@@ -17,7 +17,6 @@ public:
 
 private:
     Handle<HeroCard> m_Card;
-    Handle<ui::Label> m_Name;
     Handle<ui::Bar> m_Shards;
     Handle<ui::Widget> m_Change;
     Handle<ui::Widget> m_InParty;

@@ -18,7 +18,10 @@ void PartyItem::SetScreen()
 {
     const int hero = HeroListMgr::Instance()->GetSlotHero(m_Num);
     m_Card->SetActive(hero >= 0);
-    m_Card->Set(LookOf(hero));
+    // A party cell is the face in its grade's frame with the stars; the level stays on the list below.
+    HeroCard::Look look = LookOf(hero);
+    look.lv = -1;
+    m_Card->Set(look);
 }
 
 void PartyItem::OnClick()

@@ -19,6 +19,8 @@ public:
 
     void Show(const std::vector<GachaResult>& results);
     void Close() override;
+    // Its heroes come one after another, and a popup between two of them would stay over the next.
+    bool IsPresentation() const override { return true; }
 
 private:
     void HideResults();

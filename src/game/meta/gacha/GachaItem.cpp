@@ -14,7 +14,6 @@ namespace {
 enum class Light { None = -1, Grand, Fine, Plain };
 
 struct CardLook {
-    std::string name;
     std::string frame = "Empty";
     Light light = Light::None;
     int face = -1;
@@ -23,10 +22,7 @@ struct CardLook {
 
 CardLook LookOfShards(int item)
 {
-    return {.name = Tables().GetItemName(item),
-            .frame = "Gacha_Silver_02",
-            .light = Light::Plain,
-            .face = Tables().GetAwakenItemToHeroIDX(item)};
+    return {.frame = "Gacha_Silver_02", .light = Light::Plain, .face = Tables().GetAwakenItemToHeroIDX(item)};
 }
 
 CardLook LookOfHero(int hero)
@@ -34,7 +30,7 @@ CardLook LookOfHero(int hero)
     constexpr std::array Frames{"Gacha_Silver_01", "Gacha_Gold_01", "Gacha_Platinum_01"};
     constexpr std::array Lights{Light::Plain, Light::Fine, Light::Grand};
 
-    CardLook look{.name = Tables().GetHeroName(hero), .face = hero};
+    CardLook look{.face = hero};
     if (const int rarity = Tables().GetAwaken(hero); rarity >= 0 && rarity < std::ssize(Frames)) {
         look.frame = Frames[rarity];
         look.light = Lights[rarity];
@@ -47,8 +43,7 @@ CardLook LookOfArtifact(int type)
     constexpr std::array<Light, ArtifactGrades> Lights{Light::None, Light::None, Light::None, Light::Fine,
                                                        Light::Grand};
     const int grade = std::clamp(Tables().GetArtifactGrade(type), 0, ArtifactGrades - 1);
-    return {.name = Tables().GetArtifactName(type),
-            .frame = Format("Gacha_artifact_0{0}", grade + 1),
+    return {.frame = Format("Gacha_artifact_0{0}", grade + 1),
             .light = Lights[grade],
             .artifact = Format("Artifact{0}", type)};
 }
@@ -68,13 +63,9 @@ void GachaItem::SetScreen(const GachaResult& result)
 {
     m_Result = result;
     const CardLook look = LookOf(result);
-    m_Card->Get<ui::Label>("Name")->SetText(look.name);
     m_Card->Get<ui::Sprite>("Frame")->SetSprite(look.frame);
     m_Card->Get<ui::Texture>("Face")->SetTexture(ResourceMgr::GetTexture("face", look.face));
     m_Card->Get<ui::Sprite>("Artifact")->SetSprite(look.artifact);
-    m_Card->Get("Shards")->SetActive(result.type == RewardType::Item);
-    m_Card->Get<ui::Label>("ShardCount")
-        ->SetText(Format("x {0}", Tables().GetEvent_Count(EventCount::GachaItemAmount)));
 
     int light = 0;
     for (const auto& effect : m_Card->GetAll("Light"))

@@ -7,7 +7,6 @@
 #include "game/core/SystemMgr.h"
 #include "game/player/PlayerMgr.h"
 #include "game/tables/CSVMgr.h"
-#include "game/tables/display/RewardIcon.h"
 #include "text/common.h"
 #include "text/meta.h"
 
@@ -85,17 +84,13 @@ void SummonEffectMgr::Introduce(int hero, SummonKind kind)
     const CSVMgr& tables = Tables();
     const int shards = kind == SummonKind::Duplicate ? PlayerMgr::GetDuplicatePieces(hero) : 0;
 
-    layout.Get<ui::Label>("Name")->SetText(tables.GetHeroName(hero));
-    layout.Get<ui::Label>("Kind")->SetText(
-        Format("{0} · {1}", Text::RaceBeastkin + tables.GetRace(hero), Text::ClassWarrior + tables.GetType(hero)));
     layout.Get<ui::Label>("Duplicate")->SetText(shards > 0 ? Format(Text::SummonDuplicate, shards) : "");
     int step = 0;
     for (const auto& star : layout.GetAll("Star"))
         star->SetActive(kind == SummonKind::FullyAwakened || step++ <= tables.GetAwaken(hero));
 
-    const Handle<ui::Sprite> halo = layout.Get<ui::Sprite>("Halo");
-    halo->SetColor(FrameColorOf({RewardType::Hero, hero}));
-    halo->SetActive(true);
+    // The light behind the hero is the same for every hero: the stars tell how rare one is.
+    layout.Get("Halo")->SetActive(true);
     m_Arrival->SetActive(true);
     PlaySound(Fx::SummonReveal);
     PlayVoice(tables.GetHeroIntroVoice(hero));

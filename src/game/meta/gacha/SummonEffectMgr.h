@@ -20,6 +20,7 @@ public:
     void Show(int hero, SummonKind kind);
     void Close() override;
     bool GetIsVisible() const { return IsOpen(); }
+    bool IsPresentation() const override { return true; }
 
     Signal<bool> visibilityChanged;
 

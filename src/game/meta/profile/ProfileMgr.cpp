@@ -1,7 +1,6 @@
 #include "game/meta/profile/ProfileMgr.h"
 
 #include "game/core/Hub.h"
-#include "game/core/ResourceMgr.h"
 #include "game/core/SceneName.h"
 #include "game/core/Sounds.h"
 #include "game/core/SystemMgr.h"
@@ -9,8 +8,6 @@
 #include "game/player/PlayerMgr.h"
 #include "game/server/NetworkMgr.h"
 #include "text/meta.h"
-
-#include <algorithm>
 
 namespace game {
 
@@ -47,13 +44,9 @@ void ProfileMgr::SetScreen()
 {
     const PlayerMgr& player = Player();
     const ui::Layout& layout = GetLayout();
-    const HeroSlots& party = player.GetParty(PartyKind::Normal).slots;
-    const auto leader = std::ranges::find_if(party, [](int hero) { return hero >= 0; });
     const auto shownLevels = static_cast<float>(player.GetHeroLvSum() + PartySize);
     const float pace = shownLevels / LevelsForAStageAMinute * player.GetPlaySpeed();
 
-    layout.Get<ui::Texture>("Leader")->SetTexture(
-        ResourceMgr::GetTexture("face", leader == party.end() ? -1 : *leader));
     layout.Get<ui::Label>("Rebirths/Value")->SetText(std::to_string(player.GetResurrection()));
     layout.Get<ui::Label>("Pace/Value")->SetText(Format(Text::ProfilePaceValue, pace));
 }

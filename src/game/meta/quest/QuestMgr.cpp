@@ -66,6 +66,8 @@ void QuestMgr::SetScreen()
     for (int slot = 0; slot < QuestRewardSlots; ++slot) {
         const Reward reward = tables.GetQuestReward(m_Step, slot);
         m_Rewards[slot]->Set(reward);
+        // The panel counts every reward as a plain number, a speed's seconds too.
+        m_Rewards[slot]->SetAmount(Format("{0}", reward.count));
         m_Rewards[slot]->SetActive(reward.type != RewardType::None);
     }
     Update();

@@ -20,10 +20,6 @@ void RankingLine::Set(const RankingRow& row, const std::string& place)
     m_Line->Get<ui::Label>("AccountLevel")->SetText(LevelText(row.lv));
     for (int slot = 0; slot < PartySize; ++slot)
         m_Heroes[slot]->Set({.hero = row.heroes[slot]});
-
-    int rank = 0;
-    for (const auto& medal : m_Line->GetAll("Medal"))
-        medal->SetActive(++rank == row.rank);
 }
 
 void RankingLine::Clear()

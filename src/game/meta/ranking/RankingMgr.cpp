@@ -33,7 +33,6 @@ void RankingMgr::Bind(ui::Layout& layout)
     m_RewardArea = layout.Get("Season");
     m_RewardMarks = layout.GetEach({"Tab3/Badge", "Season/Badge"});
     m_Mine.Bind(*layout.Get<ui::Layout>("Mine"));
-    m_Unranked = layout.Get("Mine/Unranked");
     m_Blank = layout.Get("Blank");
     AddHandler("Click_Tab", &RankingMgr::Click_Tab);
     AddHandler("Click_Reward", &RankingMgr::Click_Reward);
@@ -64,7 +63,6 @@ void RankingMgr::OnRankingReceived(const RankingReply& reply)
     m_Blank->SetActive(m_Rows.empty());
     if (reply.mine)
         m_Mine.Set(*reply.mine, Format(Text::RankingMyPlace, reply.mine->rank));
-    m_Unranked->SetActive(!reply.mine);
 }
 
 void RankingMgr::ResetScroll()
@@ -73,7 +71,6 @@ void RankingMgr::ResetScroll()
     m_Rows.clear();
     m_Blank->SetActive(true);
     m_Mine.Clear();
-    m_Unranked->SetActive(false);
 }
 
 void RankingMgr::Click_Tab(RankingType type)

@@ -28,8 +28,7 @@ private:
     std::vector<Handle<ui::Widget>> m_RewardMarks;
     Handle<ui::Widget> m_RewardArea;
     RankingLine m_Mine;
-    Handle<ui::Widget> m_Blank;     // the picture of an empty board, which a full list would show through
-    Handle<ui::Widget> m_Unranked;  // stands in for the own line while the player has no place
+    Handle<ui::Widget> m_Blank;  // the picture of an empty board, which a full list would show through
     RankingType m_Selected = RankingType::Stage;
     std::vector<RankingRow> m_Rows;
 };

@@ -90,6 +90,7 @@ void StoreMgr::OpenAs(bool secret)
     const ui::Layout& layout = GetLayout();
     layout.Get("Normal")->SetActive(!secret);
     layout.Get("Secret")->SetActive(secret);
+    layout.Get("Terms")->SetActive(!secret);
     layout.Get<ui::Label>("Title")->SetText(GetText(secret ? Text::SecretStoreTitle : Text::StoreTitle));
     layout.Get<ui::Sprite>("Balance/Icon")->SetSprite(Format("Item{0}", m_ItemNum));
     Update();

@@ -20,7 +20,6 @@ void ColosseumInfoMgr::Bind(ui::Layout& layout)
     HeroListMgr::Instance()->partySaved.connect(sigc::mem_fun(*this, &ColosseumInfoMgr::OnPartySaved));
     m_EnterButton = layout.Get<ui::Button>("Enter");
     m_Tickets = layout.Get<ui::Label>("Tickets");
-    AddHandler("Click_Close", &ColosseumInfoMgr::Click_Close);
     AddHandler("Click_Enter", &ColosseumInfoMgr::Click_Enter);
     AddHandler("Click_Party", &ColosseumInfoMgr::Click_Party);
     AddHandler("Click_Rank", &ColosseumInfoMgr::Click_Rank);
@@ -59,13 +58,6 @@ void ColosseumInfoMgr::Update()
     m_Tickets->SetText(DescribeColosseumTickets());
 }
 
-void ColosseumInfoMgr::Click_Close()
-{
-    PlayClick();
-    Close();
-    Hub::Get().ClosePanels();
-}
-
 void ColosseumInfoMgr::Click_Enter()
 {
     PlayClick();
@@ -81,7 +73,8 @@ void ColosseumInfoMgr::Click_Party()
 
 void ColosseumInfoMgr::Click_Rank()
 {
-    Click_Close();
+    PlayClick();
+    Hub::Get().ClosePanels();
     RankingMgr::Instance()->Show(RankingType::Colosseum);
 }
 
@@ -94,7 +87,8 @@ void ColosseumInfoMgr::Click_Reward()
 
 void ColosseumInfoMgr::Click_Receive()
 {
-    Click_Close();
+    PlayClick();
+    Hub::Get().ClosePanels();
     Player().GetSaveRank();
 }
 

@@ -19,7 +19,6 @@ public:
     void SetScreen();
     void Update() override;
 
-    void Click_Close() override;
     void Click_Enter();
     void Click_Party();
     void Click_Rank();

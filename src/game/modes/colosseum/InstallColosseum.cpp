@@ -16,13 +16,13 @@ namespace game {
 void InstallColosseum(Node& parent)
 {
     AddManager<OpponentMgr>(parent, "Opponents");
-    AddPopup<ColosseumInfoMgr>(parent, "colosseum/ColosseumInfo");
+    AddPopup<ColosseumInfoMgr>(parent, "colosseum/ColosseumInfo", BackKey::Holds);
     AddPopup<ColosseumHelpMgr>(parent, "colosseum/ColosseumHelp");
     AddPopup<OpponentListMgr>(parent, "colosseum/OpponentList");
     Scenes().Register(SceneName::Colosseum, [](Node& scene) {
         BuildBattleScene<ColosseumMgr, ColosseumHeroMgr, ColosseumEnemyMgr>(scene);
         AddManager<ColosseumUIMgr>(scene, "ColosseumUI");
-        AddPopup<ColosseumResultMgr>(scene, "colosseum/ColosseumResult", BackKey::Ignored);
+        AddPopup<ColosseumResultMgr>(scene, "colosseum/ColosseumResult", BackKey::Holds);
     });
 }
 

@@ -8,7 +8,21 @@
 #include "game/server/NetworkMgr.h"
 #include "text/colosseum.h"
 
+#include <array>
+#include <string>
+
 namespace game {
+
+namespace {
+
+// The three offers are told apart by their captions, which name what each win is worth.
+std::string PrizeText(int row)
+{
+    constexpr std::array Captions{Text::OpponentEasy, Text::OpponentNormal, Text::OpponentHard};
+    return row >= 0 && row < static_cast<int>(Captions.size()) ? GetText(Captions[row]) : std::string{};
+}
+
+}  // namespace
 
 void OpponentListItem::Bind(ui::Layout& row)
 {
@@ -26,7 +40,7 @@ void OpponentListItem::SetScreen()
 
     m_Row->Get<ui::Label>("Name")->SetText(Format("Lv {0}. {1}", opponent->lv + 1, opponent->name));
     m_Row->Get<ui::Label>("Standing")->SetText(Format(Text::OpponentStanding, opponent->score, opponent->rank));
-    m_Row->Get<ui::Label>("Prize")->SetText(Format(Text::OpponentEasy + GetNum(), OpponentMgr::GetWinPoint(GetNum())));
+    m_Row->Get<ui::Label>("Prize")->SetText(PrizeText(GetNum()));
     for (int slot = 0; const OpponentRecord::Hero& hero : opponent->heroes)
         m_Slots[slot++]->Set({.hero = hero.id, .grade = hero.grade, .awaken = hero.awaken});
 }

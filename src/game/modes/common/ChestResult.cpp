@@ -22,7 +22,7 @@ void Resume()
 
 void ChestResult::Bind(ui::Layout& layout)
 {
-    m_Icon = RewardIcon::In(layout, "Reward", RewardIcon::Tap::ToolTip);
+    m_Icon = RewardIcon::In(layout, "Reward", m_Terms.prizeTap);
     AddHandler("Click_Box", &ChestResult::Click_Box);
     AddHandler("Click_Close", &ChestResult::Click_Close);
 }
@@ -42,6 +42,7 @@ void ChestResult::Show()
         chest->SetSprite(m_Terms.shutSprite);
     layout.Get("Won")->SetActive(won);
     layout.Get("Lost")->SetActive(!won);
+    layout.Get("LostEmblem")->SetActive(m_Terms.lostPicture);
     layout.Get("Opened")->SetActive(false);
     layout.Get("Close")->SetActive(!won);
     layout.Get("Waiting")->SetActive(won);
@@ -75,6 +76,10 @@ void ChestResult::ShowPrize(int chest, bool granted)
 
 void ChestResult::Click_Close()
 {
+    // The close button shows only once the chests are done with, so only the back key comes here before: it
+    // would take the player away from a prize that is still theirs to pick.
+    if (m_Open)
+        return;
     Resume();
     PlayClick();
     Close();

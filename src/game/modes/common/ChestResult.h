@@ -2,13 +2,13 @@
 
 #include "game/core/Popup.h"
 #include "game/core/Reward.h"
+#include "game/tables/display/RewardIcon.h"
 
 namespace game {
 
-class RewardIcon;
-
 // The end of a battle whose winner picks one of three chests. The prize is drawn before the choice, and the ticket
-// is spent only with it. The game stands still until a chest is opened or the popup is closed.
+// is spent only with it. The game stands still until a chest is opened or the popup is closed. It is on the back key's
+// stack, and the key closes it only once its close button shows.
 class ChestResult : public Popup {
 public:
     void Bind(ui::Layout& layout) override;
@@ -23,6 +23,10 @@ protected:
         std::string_view openSprite;
         int ticket = -1;
         int points = 0;
+        // Whether a tap on the prize explains it.
+        RewardIcon::Tap prizeTap = RewardIcon::Tap::Through;
+        // Whether a lost battle shows the picture of defeat over its words.
+        bool lostPicture = true;
     };
 
     explicit ChestResult(const Terms& terms) : m_Terms(terms) {}

@@ -17,7 +17,7 @@ void DungeonUIMgr::Bind(ui::Layout& layout)
 
 void DungeonUIMgr::Click_Exit()
 {
-    AskToConfirm(Text::DungeonConfirmGiveUp, DungeonMgr::Instance()->Guarded(&DungeonMgr::GiveUp));
+    AskToConfirmLoss(Text::DungeonConfirmGiveUp, DungeonMgr::Instance()->Guarded(&DungeonMgr::GiveUp));
 }
 
 }  // namespace game

@@ -6,7 +6,8 @@
 namespace game {
 
 EventResultMgr::EventResultMgr()
-    : SingleTon(Terms{.shutSprite = "LuckyPoket", .openSprite = "LuckyPoket", .ticket = TicketId::EventStage})
+    : SingleTon(Terms{
+          .shutSprite = "LuckyPoket", .openSprite = "LuckyPoket", .ticket = TicketId::EventStage, .lostPicture = false})
 {}
 
 int EventResultMgr::GetRewardGroup() const

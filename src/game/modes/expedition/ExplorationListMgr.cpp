@@ -186,7 +186,7 @@ void ExplorationListMgr::Click_Start()
     if (GetState() == Idle && GetFreeSlots() == 0)
         Player().SetExplorationTime(m_Selected, SystemMgr::GetTimestamp() + Tables().GetExplorationTime(m_Selected));
     else if (GetState() == Running)
-        AskToConfirm(Text::ExpeditionAskRecall, Guarded(&ExplorationListMgr::ExplorationCancel));
+        AskToConfirmLoss(Text::ExpeditionAskRecall, Guarded(&ExplorationListMgr::ExplorationCancel));
 }
 
 void ExplorationListMgr::ExplorationCancel()

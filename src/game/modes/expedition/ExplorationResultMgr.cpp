@@ -34,8 +34,9 @@ void ExplorationResultMgr::SetScreen(int group)
 {
     ui::Layout& layout = GetLayout();
     layout.Get<ui::Label>("Title")->SetText(GetText(m_Bonus ? Text::ExpeditionBonus : Text::ExpeditionHome));
-    layout.Get<ui::Label>("Info")->SetText(
-        Format(m_Bonus ? Text::ExpeditionFoundBonus : Text::ExpeditionFound, Tables().GetRewardBoxName(group)));
+    // The bonus find is told in its own words; only the regular find names the box it came from.
+    layout.Get<ui::Label>("Info")->SetText(m_Bonus ? GetText(Text::ExpeditionFoundBonus)
+                                                   : Format(Text::ExpeditionFound, Tables().GetRewardBoxName(group)));
     layout.Get<ui::View>("Effect")->Find<ParticleSystem>()->Play();
     PlaySound(Fx::Reward);
 }

@@ -17,7 +17,7 @@ void InstallRaid(Node& parent)
     Scenes().Register(SceneName::Raid, [](Node& scene) {
         BuildBattleScene<RaidMgr, AccountLvHeroMgr, RaidEnemyMgr>(scene);
         scene.AddChild("RaidUI").Add<RaidUIMgr>();
-        AddPopup<RaidResultMgr>(scene, "modes/RaidResult", BackKey::Ignored);
+        AddPopup<RaidResultMgr>(scene, "modes/RaidResult");
     });
 }
 

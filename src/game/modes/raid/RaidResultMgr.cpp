@@ -7,8 +7,11 @@
 namespace game {
 
 RaidResultMgr::RaidResultMgr()
-    : SingleTon(Terms{
-          .shutSprite = "TreasureChest_01", .openSprite = "TreasureChest_02", .ticket = TicketId::Raid, .points = 10})
+    : SingleTon(Terms{.shutSprite = "TreasureChest_01",
+                      .openSprite = "TreasureChest_02",
+                      .ticket = TicketId::Raid,
+                      .points = 10,
+                      .prizeTap = RewardIcon::Tap::ToolTip})
 {}
 
 int RaidResultMgr::GetRewardGroup() const

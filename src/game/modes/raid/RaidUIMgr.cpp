@@ -41,7 +41,7 @@ void RaidUIMgr::DrawBoss()
 
 void RaidUIMgr::Click_Exit()
 {
-    AskToConfirm(Text::RaidConfirmGiveUp, RaidMgr::Instance()->Guarded(&RaidMgr::GiveUp));
+    AskToConfirmLoss(Text::RaidConfirmGiveUp, RaidMgr::Instance()->Guarded(&RaidMgr::GiveUp));
 }
 
 }  // namespace game

@@ -1,13 +1,11 @@
 #include "game/modes/temple/TempleSelectorItem.h"
 
 #include "engine/ui/Widgets.h"
-#include "game/battle/TempleSkill.h"
 #include "game/core/Sounds.h"
 #include "game/core/text/Texts.h"
 #include "game/modes/temple/TempleSelector.h"
 #include "game/player/PlayerMgr.h"
 #include "game/tables/CSVMgr.h"
-#include "text/temple.h"
 
 namespace game {
 namespace {
@@ -33,7 +31,6 @@ void TempleSelectorItem::SetItem(int temple)
 {
     m_Num = temple;
     m_DefaultPosition = m_Card->GetPosition();
-    m_Card->Get<ui::Label>("Name")->SetText(GetText(TempleSkill::GetTempleName(temple)));
     SetScreen();
 }
 
@@ -41,7 +38,6 @@ void TempleSelectorItem::SetScreen()
 {
     const int grade = GetTempleGrade();
     m_Card->Get<ui::Sprite>("Step")->SetSprite(Format("Temple_Step_{0}", grade - 1));
-    m_Card->Get<ui::Label>("Grade")->SetText(Format(Text::TempleGrade, grade));
 
     const double favour = Player().GetResource(Tables().GetTempleResource(m_Num));
     for (int mark = 0; const auto& widget : m_Card->GetAll("Mark"))

@@ -16,7 +16,10 @@ public:
     static std::string Grouped(double amount) { return Format("{0:n0}", amount); }
 
     Counter() = default;
-    Counter(Handle<ui::Label> label, Notation notation) : m_Label(std::move(label)), m_Notation(notation) {}
+    // One given the amount that its label reads already writes nothing until the amount first differs.
+    Counter(Handle<ui::Label> label, Notation notation, std::optional<double> shown = std::nullopt)
+        : m_Label(std::move(label)), m_Notation(notation), m_Shown(shown)
+    {}
 
     void Show(double amount)
     {

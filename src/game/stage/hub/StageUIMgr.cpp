@@ -83,15 +83,17 @@ void StageUIMgr::Awake()
 
 void StageUIMgr::BindCounters()
 {
-    const auto addItem = [this](int item, Counter::Notation notation) {
-        m_Items.emplace_back(item, Counter(m_Layout->Get<ui::Label>(Format("Item{0}/Amount", item)), notation));
+    const auto addItem = [this](int item, Counter::Notation notation, std::optional<double> shown) {
+        m_Items.emplace_back(item, Counter(m_Layout->Get<ui::Label>(Format("Item{0}/Amount", item)), notation, shown));
     };
-    addItem(ItemId::Diamond, Counter::Grouped);
-    addItem(ItemId::StarToken, Counter::Grouped);
-    addItem(ItemId::QuickBossTicket, Counter::Grouped);
-    addItem(ItemId::Gold, Big);
-    addItem(ItemId::Stone, BigRounded);
-    m_GoldTally = {m_Layout->Get<ui::Label>("Tally/Gold"), Big};
+    // Gold, stones and the gold of the stage start from the 0 that the layout shows.
+    constexpr double LayoutAmount = 0;
+    addItem(ItemId::Diamond, Counter::Grouped, std::nullopt);
+    addItem(ItemId::StarToken, Counter::Grouped, std::nullopt);
+    addItem(ItemId::QuickBossTicket, Counter::Grouped, std::nullopt);
+    addItem(ItemId::Gold, Big, LayoutAmount);
+    addItem(ItemId::Stone, BigRounded, LayoutAmount);
+    m_GoldTally = {m_Layout->Get<ui::Label>("Tally/Gold"), Big, LayoutAmount};
     m_ExpTally = {m_Layout->Get<ui::Label>("Tally/Exp"), Plain};
 }
 

@@ -68,8 +68,7 @@ void StageMgr::InfoEnd()
 void StageMgr::RunPhase(int phase)
 {
     if (phase == IntroPhase) {
-        PlayAnimator(Format("{0} {1}", Text::Stage, Player().GetStageFull() + 1),
-                     Tables().GetEpisodeName(Player().GetEpisodeInTable()));
+        PlayAnimator();
         ReadyStart();
         CueTutorials();
     } else if (phase < FirstStepPhase) {

@@ -98,6 +98,8 @@ void RebirthMgr::Confirm(RebirthBonus extras)
     const auto [base, bonus] = Player().GetReceivableResurrectionStone(extras);
     TwoButtonMgr::Instance()->Show(Guarded([this, extras] { RebirthOK(extras); }), {}, Text::Ok, Text::Cancel,
                                    Text::RebirthTitle, Format(Text::RebirthQuestion, base, bonus) + "\n");
+    // The road, the heroes' levels and the gold start over.
+    TwoButtonMgr::Instance()->MarkDestructive();
 }
 
 void RebirthMgr::RebirthOK(RebirthBonus extras)

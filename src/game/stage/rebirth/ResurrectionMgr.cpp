@@ -2,7 +2,6 @@
 
 #include "game/core/Guide.h"
 #include "game/core/Sounds.h"
-#include "game/player/PlayerMgr.h"
 #include "game/stage/rebirth/ResurrectionItem.h"
 #include "game/tables/CSVMgr.h"
 
@@ -12,8 +11,6 @@ void ResurrectionMgr::Bind(ui::Layout& layout)
 {
     m_Tab = layout.GetAll<ui::Button>("Tab");
     m_List = AddList<ResurrectionItem>("List");
-    m_Stones = {layout.Get<ui::Label>("Stones/Amount"), Counter::Grouped};
-    m_Diamonds = {layout.Get<ui::Label>("Diamonds/Amount"), Counter::Grouped};
     AddHandler("Click_Tab", &ResurrectionMgr::Click_Tab);
     AddHandler("Click_Close", &ResurrectionMgr::Click_Close);
 }
@@ -22,15 +19,6 @@ void ResurrectionMgr::Show()
 {
     Open();
     Click_Tab(m_Selected);
-    Update();
-}
-
-void ResurrectionMgr::Update()
-{
-    if (!IsOpen())
-        return;
-    m_Stones.Show(Player().GetResource(ItemId::Stone));
-    m_Diamonds.Show(Player().GetResource(ItemId::Diamond));
 }
 
 void ResurrectionMgr::Click_Tab(PlayerSkillTab tab)

@@ -2,7 +2,6 @@
 
 #include "engine/ui/Widgets.h"
 #include "game/core/ScrollPopup.h"
-#include "game/stage/hub/Counter.h"
 #include "game/tables/account/PlayerSkillOrderTable.h"
 
 namespace game {
@@ -11,7 +10,6 @@ namespace game {
 class ResurrectionMgr final : public ScrollPopup<ResurrectionMgr> {
 public:
     void Bind(ui::Layout& layout) override;
-    void Update() override;
     void Show();
 
     PlayerSkillTab GetSelected() const { return m_Selected; }
@@ -21,8 +19,6 @@ private:
 
     std::vector<Handle<ui::Button>> m_Tab;
     Handle<DynamicScroll> m_List;
-    Counter m_Stones;
-    Counter m_Diamonds;
     PlayerSkillTab m_Selected = PlayerSkillTab::Normal;
 };
 

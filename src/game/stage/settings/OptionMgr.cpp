@@ -79,7 +79,6 @@ void OptionMgr::SetScreen()
     layout.Get("Guest")->SetActive(SignIn::IsGuest());
     layout.Get("Linked")->SetActive(!SignIn::IsGuest());
     layout.Get<ui::Sprite>("GameCenter/Icon")->SetSprite(SignIn::GamesServiceIcon());
-    layout.Get<ui::Button>("GameCenter")->SetText(GetText(SignIn::GamesServiceName()));
     // That market allows no codes of our own.
     layout.Get("Coupons")->SetActive(!SignIn::UsesGameCenter());
 }
@@ -122,7 +121,7 @@ void OptionMgr::AskToWithdraw()
         Click_Close();
         Network().Out();
     };
-    AskToConfirm(Text::WithdrawQuestion, Guarded(withdraw));
+    AskToConfirmLoss(Text::WithdrawQuestion, Guarded(withdraw));
 }
 
 void OptionMgr::RedeemCoupon()

@@ -23,13 +23,12 @@ std::optional<Explanation> Explain(RewardType type, int id)
     case RewardType::Item:
         return Explanation{tables.GetItemName(id), tables.GetItemDescription(id),
                            tables.GetItemType(id) == ItemType::Piece ? Text::ItemKindShard : Text::ItemKindGoods};
-    case RewardType::Hero: return Explanation{tables.GetHeroName(id), tables.GetHeroDescription(id), Text::TipKindHero};
     case RewardType::Artifact:
         return Explanation{tables.GetArtifactName(id), tables.GetArtifactDescription(id, 0, 0), Text::TipKindArtifact};
     case RewardType::RewardBox:
         return Explanation{tables.GetRewardBoxName(id), tables.GetRewardBoxDescription(id), Text::TipKindBox};
-    case RewardType::BattleSpeed:
-        return Explanation{Format(Text::TipSpeedName, id), GetText(Text::TipSpeedInfo), Text::TipKindBoost};
+    // A hero, a speed boost or experience has nothing to explain here, and the window would still hold the
+    // last thing that it explained.
     default: return std::nullopt;
     }
 }

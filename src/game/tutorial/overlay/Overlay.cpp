@@ -71,13 +71,13 @@ void Overlay::Bind(ui::Layout& layout)
     Clear();
 }
 
-void Overlay::Show(const Step& step, int pressed)
+void Overlay::Show(const Step& step)
 {
     if (step.control != m_Step.control)
         SetObject(nullptr);
     m_Step = step;
 
-    const auto wording = [&](TextId text) { return text == TextId::None ? "" : Format(text, pressed, step.presses); };
+    const auto wording = [](TextId text) { return text == TextId::None ? "" : GetText(text); };
     SetLine(*m_Dialogue, wording(step.dialogue));
     SetLine(*m_Bubble, wording(step.bubble));
     SetLine(*m_Hint, wording(step.hint));

@@ -13,10 +13,9 @@ class Overlay {
 public:
     void Bind(ui::Layout& layout);
 
-    // `pressed` is how many of the step's presses have been made.
-    void Show(const Step& step, int pressed);
+    void Show(const Step& step);
     // Hides every piece and puts the control back.
-    void Clear() { Show({}, 0); }
+    void Clear() { Show({}); }
 
     // Once a frame: finds the control, and moves the pieces to it.
     void Follow();
