@@ -83,6 +83,17 @@ TEST_F(Rules, HitPointsFromABuffAreKeptAndHealingStopsAtTheMaximum)
     EXPECT_EQ(enemy.GetRemainHP(), 1000);
 }
 
+// Only points can take hit points away: a rate below zero adds nothing, and takes nothing off the maximum.
+TEST_F(Rules, ANegativeHitPointRateLeavesTheMaximumAlone)
+{
+    Begin({0, -1, -1, -1});
+    EnemyMgr& enemy = Spawn(0, {5, 0, 0});
+    enemy.SetDamage(Hit(0, Frail));
+    ASSERT_TRUE(enemy.GetApplyBuff(AbilityType::AddHpRate));
+    EXPECT_EQ(enemy.GetMaxHP(), 1000);
+    EXPECT_EQ(enemy.GetRemainHP(), 1000);
+}
+
 TEST_F(Rules, ABuffThatTakesAllHitPointsKillsOnce)
 {
     Begin({0, -1, -1, -1});

@@ -51,7 +51,8 @@ struct Sandbox : testing::Test {
         Brisk,
         Swift,
         Instant,
-        Ceaseless
+        Ceaseless,
+        Frail
     };
 
     struct Character {
@@ -83,16 +84,17 @@ struct Sandbox : testing::Test {
         using enum AbilityType;
         using enum SkillTarget;
         constexpr SkillType Cast = SkillType::Cast;
-        Load("Skill",
-             SkillRow(Cast, AllFoes, 0, DamageRate, 2500) + SkillRow(Cast, Self, 5, AddAttackRate, 100) +
-                 SkillRow(Cast, Self, 2, AddAttackRate, 300) + SkillRow(Cast, Self, 2, AddHpValue, 500) +
-                 SkillRow(Cast, Foe, 2, AddHpValue, -1000) + SkillRow(Cast, AllAllies, 0, HealRate, 500) +
-                 SkillRow(Cast, Self, 9, Provocation, 1001) + SkillRow(SkillType::Passive, Self, 0, AddAttackValue, 7) +
-                 SkillRow(SkillType::Passive, AllAllies, 0, AddAttackValue, 20) +
-                 SkillRow(Cast, Self, 9, AddAvoidRate, 500) + SkillRow(Cast, Self, 9, Provocation, 500) +
-                 SkillRow(Cast, Self, 9, ReduceSkillDelayRate, 500) +
-                 SkillRow(Cast, Self, 9, ReduceSkillDelayRate, 980) +
-                 SkillRow(Cast, Self, 9, ReduceSkillDelayRate, 1000) + SkillRow(Cast, Self, 9, AddAttackRate, 100, 0));
+        Load("Skill", SkillRow(Cast, AllFoes, 0, DamageRate, 2500) + SkillRow(Cast, Self, 5, AddAttackRate, 100) +
+                          SkillRow(Cast, Self, 2, AddAttackRate, 300) + SkillRow(Cast, Self, 2, AddHpValue, 500) +
+                          SkillRow(Cast, Foe, 2, AddHpValue, -1000) + SkillRow(Cast, AllAllies, 0, HealRate, 500) +
+                          SkillRow(Cast, Self, 9, Provocation, 1001) +
+                          SkillRow(SkillType::Passive, Self, 0, AddAttackValue, 7) +
+                          SkillRow(SkillType::Passive, AllAllies, 0, AddAttackValue, 20) +
+                          SkillRow(Cast, Self, 9, AddAvoidRate, 500) + SkillRow(Cast, Self, 9, Provocation, 500) +
+                          SkillRow(Cast, Self, 9, ReduceSkillDelayRate, 500) +
+                          SkillRow(Cast, Self, 9, ReduceSkillDelayRate, 980) +
+                          SkillRow(Cast, Self, 9, ReduceSkillDelayRate, 1000) +
+                          SkillRow(Cast, Self, 9, AddAttackRate, 100, 0) + SkillRow(Cast, Foe, 2, AddHpRate, -500));
     }
 
     void LoadCharacters()
