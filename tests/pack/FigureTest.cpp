@@ -1,8 +1,13 @@
 #include "pack/figures/Cast.h"
 
+#include "pack/Context.h"
+#include "pack/mesh/Recipe.h"
+
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 namespace pack {
 namespace {
@@ -104,6 +109,39 @@ TEST(Figures, FaultsNameTheFileAndTheLine)
         EXPECT_THAT([&] { Performance(fault.first, "Idle"); },
                     testing::ThrowsMessage<engine::ContentError>(testing::HasSubstr("test:" + fault.second)));
     }
+}
+
+// A hero who strikes a boss stands .6 from where it stands, on the side the party comes from or at its flank up to a
+// quarter turn round; his body, of the heroes' usual radius, must stand beside the boss's and not within it.
+TEST(Figures, AHeroStrikingABossFromItsFrontOrFlankStandsOutsideItsBody)
+{
+    constexpr float Reach = 0.6F;
+    constexpr float HeroRadius = 0.2F;
+    constexpr float BossScale = 2;  // bosses are built at more than twice a hero's size
+    constexpr int WidestTurn = 90;
+    constexpr int Step = 5;
+    const Cast cast{ReadRecipes(Context(".", ""), FigureRecipes)};
+    float heroHeight = 0;
+    for (const Figure& figure : cast.Figures())
+        if (figure.role == Role::Hero)
+            heroHeight = std::max(heroHeight, figure.mesh.Measure().max.y);
+    ASSERT_GT(heroHeight, 0);
+    int bosses = 0;
+    for (const Figure& figure : cast.Figures()) {
+        if (figure.role != Role::Monster || figure.scale <= BossScale)
+            continue;
+        ++bosses;
+        for (int turn = -WidestTurn; turn <= WidestTurn; turn += Step) {
+            const float angle = glm::radians(static_cast<float>(turn));
+            const glm::vec2 hero = Reach * glm::vec2(std::sin(angle), std::cos(angle));
+            float nearest = std::numeric_limits<float>::max();
+            for (const Vertex& vertex : figure.mesh.vertices)
+                if (vertex.position.y < heroHeight)
+                    nearest = std::min(nearest, glm::distance(hero, glm::vec2(vertex.position.x, vertex.position.z)));
+            EXPECT_GE(nearest, HeroRadius) << figure.name << " reaches into a hero " << turn << " degrees round";
+        }
+    }
+    EXPECT_GT(bosses, 0);
 }
 
 }  // namespace
