@@ -128,6 +128,21 @@ private:
     std::string m_Name = fmt::format("bench{}", getpid());
 };
 
+// A case whose argument is 1 runs on PostgreSQL's scratch schema, and 0 on SQLite. Without a PostgreSQL to run
+// on, the first is skipped.
+bool SkippedWithoutPostgres(benchmark::State& state, const ScratchSchema& schema)
+{
+    if (state.range(0) != 1 || schema.Exists())
+        return false;
+    state.SkipWithError("run under scripts/with-postgres");
+    return true;
+}
+
+std::optional<std::string> DatabaseOf(const benchmark::State& state, const ScratchSchema& schema)
+{
+    return state.range(0) == 1 ? std::optional(schema.Url()) : std::nullopt;
+}
+
 struct Post {
     std::string path;
     std::string body;
@@ -510,18 +525,14 @@ void ServerCrowds(benchmark::State& state)
     constexpr double Patience = 1;  // seconds that a login may take
     const std::string behindOne = "127.0.2.1";
 
-    const bool onPostgres = state.range(0) == 1;
-
     if (!AllowConnections(Hosts * PerHost + Players)) {
         state.SkipWithError("the limit on open files is too low for so many connections");
         return;
     }
     const ScratchSchema schema;
-    if (onPostgres && !schema.Exists()) {
-        state.SkipWithError("run under scripts/with-postgres");
+    if (SkippedWithoutPostgres(state, schema))
         return;
-    }
-    World world(Players + 1, onPostgres ? std::optional(schema.Url()) : std::nullopt);
+    World world(Players + 1, DatabaseOf(state, schema));
     const backend::HttpServer server(world.Server(), "127.0.0.1:0");
 
     std::atomic<int> saves = 0;
@@ -786,11 +797,9 @@ void ServerBesideOneAccount(benchmark::State& state)
     const bool onPostgres = state.range(0) == 1;
 
     const ScratchSchema schema;
-    if (onPostgres && !schema.Exists()) {
-        state.SkipWithError("run under scripts/with-postgres");
+    if (SkippedWithoutPostgres(state, schema))
         return;
-    }
-    World world(Players + 1, onPostgres ? std::optional(schema.Url()) : std::nullopt);
+    World world(Players + 1, DatabaseOf(state, schema));
     const backend::HttpServer server(world.Server(), "127.0.0.1:0");
 
     for ([[maybe_unused]] auto turn : state) {
