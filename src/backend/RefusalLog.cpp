@@ -98,11 +98,11 @@ void RefusalLog::Tick(Clock::time_point now)
 }
 
 // Callers on several threads read the clock before they wait for the lock, so their times come a little out of
-// order; taken as they come, every step back and forth would fill the budget again. A time more than a second
-// behind the latest is the clock set back, and is taken as it is.
+// order; taken as they come, every step back and forth would fill the budget again. A clock set back is taken as
+// it is.
 RefusalLog::Clock::time_point RefusalLog::InOrder(Clock::time_point now)
 {
-    if (now < m_Latest && m_Latest - now < std::chrono::seconds(1))
+    if (now < m_Latest && m_Latest - now < SetBackFrom)
         return m_Latest;
     m_Latest = now;
     return now;

@@ -31,6 +31,8 @@ public:
     static constexpr auto CountsEvery = std::chrono::seconds(10);
     static constexpr std::size_t LongestCounts = 1000;  // bytes in the line of counts
     static constexpr std::size_t LongestKind = 200;     // bytes of a kind; the rest is cut off
+    // A time this far behind the latest one told is the clock set back, not a thread that came late to the log.
+    static constexpr auto SetBackFrom = std::chrono::seconds(1);
 
     explicit RefusalLog(std::function<void(std::string_view)> log) : m_Log(std::move(log)) {}
 
