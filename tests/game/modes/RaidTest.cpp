@@ -49,9 +49,9 @@ TEST_F(Raid, EveryLegIsWalkedTowardsTheCamera)
             ++walking;
             const Vec3 facing = hero->GetNode().Forward();
             const Vec3 toEye = eye - hero->GetNode().Position();
-            EXPECT_LE(glm::degrees(std::acos(glm::dot(glm::normalize(Vec2(facing.x, facing.z)),
-                                                      glm::normalize(Vec2(toEye.x, toEye.z))))),
-                      MostTurned);
+            const float cosine =
+                glm::dot(glm::normalize(Vec2(facing.x, facing.z)), glm::normalize(Vec2(toEye.x, toEye.z)));
+            EXPECT_LE(glm::degrees(std::acos(std::clamp(cosine, -1.f, 1.f))), MostTurned);
         }
         EXPECT_GT(walking, 0);
     }
