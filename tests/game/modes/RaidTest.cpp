@@ -1,3 +1,6 @@
+#include "engine/scene/Camera.h"
+#include "game/battle/CameraMgr.h"
+#include "game/battle/UnitMgr.h"
 #include "game/modes/ChallengeFixture.h"
 #include "game/modes/raid/RaidMgr.h"
 
@@ -27,6 +30,31 @@ TEST_F(Raid, TheWavesLeadUpToTheBossesLevel)
     Enter();
     const int boss = Tables().GetRaidEntranceLevel(Player().GetPlayRaidIDX());
     EXPECT_EQ(LevelsFought(), (std::vector{boss - 20, boss - 10, boss}));
+}
+
+// The camera turns with each leg's heading; on every leg the party walks towards it and shows its faces.
+TEST_F(Raid, EveryLegIsWalkedTowardsTheCamera)
+{
+    constexpr float MostTurned = 45;
+    Enter();
+    for (const int phase : {RaidMgr::WalkIn, RaidMgr::WalkOn, RaidMgr::WalkToFirstBoss, RaidMgr::WalkToSecondBoss}) {
+        SCOPED_TRACE(phase);
+        PlayUntil([&] { return Battle().GetPhase() == phase; });
+        Play("wait 1.5");
+        const Vec3 eye = BattleCamera().GetMainCamera().GetNode().Position();
+        int walking = 0;
+        for (const Unit* hero : Units().GetFighting(Side::Hero)) {
+            if (hero->GetState() != Unit::NPCState::Walk)
+                continue;
+            ++walking;
+            const Vec3 facing = hero->GetNode().Forward();
+            const Vec3 toEye = eye - hero->GetNode().Position();
+            const float cosine =
+                glm::dot(glm::normalize(Vec2(facing.x, facing.z)), glm::normalize(Vec2(toEye.x, toEye.z)));
+            EXPECT_LE(glm::degrees(std::acos(std::clamp(cosine, -1.f, 1.f))), MostTurned);
+        }
+        EXPECT_GT(walking, 0);
+    }
 }
 
 TEST_F(Raid, HealthIsRaisedByTheTablesFirstThreeRowsWhicheverRaidIsPlayed)
