@@ -10,6 +10,7 @@
 #include "game/battle/effects/HitMgr.h"
 #include "game/battle/effects/WorldPin.h"
 #include "playtest/Command.h"
+#include "playtest/Sight.h"
 
 #include <nlohmann/json.hpp>
 
@@ -24,6 +25,15 @@ namespace playtest {
 using namespace engine;
 using namespace game;
 using nlohmann::json;
+
+float DegreesFromFace(const Unit& figure, Vec3 eye)
+{
+    const Vec3 forward = figure.GetNode().Forward();
+    const Vec3 seen = eye - figure.GetNode().Position();
+    const Vec2 a = glm::normalize(Vec2(forward.x, forward.z));
+    const Vec2 b = glm::normalize(Vec2(seen.x, seen.z));
+    return glm::degrees(std::acos(std::clamp(glm::dot(a, b), -1.f, 1.f)));
+}
 
 namespace {
 
@@ -197,15 +207,6 @@ struct OnlyHero {
         return true;
     }
 };
-
-float DegreesFromFace(const Unit& hero, Vec3 eye)
-{
-    const Vec3 forward = hero.GetNode().Forward();
-    const Vec3 seen = eye - hero.GetNode().Position();
-    const Vec2 a = glm::normalize(Vec2(forward.x, forward.z));
-    const Vec2 b = glm::normalize(Vec2(seen.x, seen.z));
-    return glm::degrees(std::acos(std::clamp(glm::dot(a, b), -1.f, 1.f)));
-}
 
 void Look(Call& call)
 {

@@ -3,6 +3,7 @@
 #include "game/battle/UnitMgr.h"
 #include "game/modes/ChallengeFixture.h"
 #include "game/modes/raid/RaidMgr.h"
+#include "playtest/Sight.h"
 
 namespace game {
 namespace {
@@ -47,11 +48,7 @@ TEST_F(Raid, EveryLegIsWalkedTowardsTheCamera)
             if (hero->GetState() != Unit::NPCState::Walk)
                 continue;
             ++walking;
-            const Vec3 facing = hero->GetNode().Forward();
-            const Vec3 toEye = eye - hero->GetNode().Position();
-            const float cosine =
-                glm::dot(glm::normalize(Vec2(facing.x, facing.z)), glm::normalize(Vec2(toEye.x, toEye.z)));
-            EXPECT_LE(glm::degrees(std::acos(std::clamp(cosine, -1.f, 1.f))), MostTurned);
+            EXPECT_LE(playtest::DegreesFromFace(*hero, eye), MostTurned);
         }
         EXPECT_GT(walking, 0);
     }

@@ -8,6 +8,7 @@
 #include "game/stage/march/StageMgr.h"
 #include "game/tables/CSVMgr.h"
 #include "playtest/Driver.h"
+#include "playtest/Sight.h"
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
@@ -160,11 +161,7 @@ TEST_F(March, TheBossFightBeginsInTheMiddleOfThePictureWithEveryHeroTallAndNoneS
         const Vec3 foot = hero->GetNode().Position();
         const float tall = (seen(foot + AxisY * hero->GetHeight()).y - seen(foot).y) / 2 * PictureHeight;
         EXPECT_GE(tall, TallestHidden);
-        const Vec3 facing = hero->GetNode().Forward();
-        const Vec3 toEye = eye - foot;
-        const float turned = glm::degrees(
-            std::acos(glm::dot(glm::normalize(Vec2(facing.x, facing.z)), glm::normalize(Vec2(toEye.x, toEye.z)))));
-        EXPECT_LE(turned, MostTurned);
+        EXPECT_LE(playtest::DegreesFromFace(*hero, eye), MostTurned);
         middle += seen(foot) / 8.f;
     }
     const Unit& boss = *Units().GetFighting(Side::Enemy).at(0);
